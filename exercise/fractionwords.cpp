@@ -1,0 +1,31 @@
+// French fraction words: the numerator as a cardinal, the denominator as
+// an ordinal noun ("demi", "tiers", "quart" are the irregular ones).
+#include "fractionwords.h"
+
+#include <array>
+
+namespace {
+
+const std::array<const char *, 21> cardinaux = {
+    "zéro",   "un",       "deux",   "trois",  "quatre",   "cinq",     "six",
+    "sept",   "huit",     "neuf",   "dix",    "onze",     "douze",    "treize",
+    "quatorze", "quinze", "seize",  "dix-sept", "dix-huit", "dix-neuf", "vingt"};
+
+const std::array<const char *, 21> ordinaux = {
+    "",          "",          "demi",       "tiers",     "quart",      "cinquième",
+    "sixième",   "septième",  "huitième",   "neuvième",  "dixième",    "onzième",
+    "douzième",  "treizième", "quatorzième", "quinzième", "seizième",  "dix-septième",
+    "dix-huitième", "dix-neuvième", "vingtième"};
+
+} // namespace
+
+std::string fractionEnMots(int numerateur, int denominateur)
+{
+    if (denominateur < 2 || denominateur > 20 || numerateur < 0 || numerateur > 20)
+        return {};
+    std::string nom = ordinaux[static_cast<std::size_t>(denominateur)];
+    // "tiers" is the same in the plural; the others take an s.
+    if (numerateur > 1 && denominateur != 3)
+        nom += 's';
+    return std::string(cardinaux[static_cast<std::size_t>(numerateur)]) + ' ' + nom;
+}

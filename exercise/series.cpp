@@ -1,0 +1,99 @@
+// The question draw: size, then denominator, then numerator until it is a
+// proper fraction, and a colour once the question is known to be new.
+#include "series.h"
+
+#include <chrono>
+#include <random>
+#include <utility>
+
+TSerie serie;
+
+namespace {
+
+std::mt19937 &generator()
+{
+    static std::mt19937 engine;
+    return engine;
+}
+
+std::function<unsigned(unsigned)> &overriddenSource()
+{
+    static std::function<unsigned(unsigned)> source;
+    return source;
+}
+
+std::uint8_t tirerDenominateur(std::uint8_t t)
+{
+    switch (t) {
+    case 1: return denominateurs12[hasard(5, 1)];
+    case 2: return denominateurs15[hasard(3, 1)];
+    case 3: return denominateurs16[hasard(4, 1)];
+    default: return denominateurs20[hasard(5, 1)];
+    }
+}
+
+} // namespace
+
+void randomize()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    std::seed_seq seeds{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    generator().seed(seeds);
+}
+
+void randomizeWith(std::uint32_t seed)
+{
+    generator().seed(seed);
+}
+
+unsigned randomBelow(unsigned n)
+{
+    if (const auto &source = overriddenSource())
+        return source(n);
+    std::uniform_int_distribution<unsigned> uniform(0, n - 1);
+    return uniform(generator());
+}
+
+void setRandomSource(std::function<unsigned(unsigned)> source)
+{
+    overriddenSource() = std::move(source);
+}
+
+std::uint8_t hasard(std::uint8_t n, std::uint8_t base)
+{
+    return static_cast<std::uint8_t>(randomBelow(n) + base);
+}
+
+bool estNouvelle(std::uint8_t i, std::uint8_t j)
+{
+    if (j == 0)
+        return true;
+    const TQuestion &a = serie[i];
+    const TQuestion &b = serie[j];
+    if (a.nbCases == b.nbCases && a.denominateur == b.denominateur && a.numerateur == b.numerateur)
+        return false;
+    return estNouvelle(i, static_cast<std::uint8_t>(j - 1));
+}
+
+void genererSerie()
+{
+    std::uint8_t k = 1;
+    for (;;) {
+        TQuestion &q = serie[k];
+        const std::uint8_t t = hasard(4, 1);
+        q.nbCases = tailles[t];
+        q.denominateur = tirerDenominateur(t);
+        do {
+            q.numerateur = hasard(19, 1);
+        } while (q.numerateur / q.denominateur != 0);
+
+        if (estNouvelle(k, static_cast<std::uint8_t>(k - 1))) {
+            q.couleur = couleurs[hasard(9, 1)];
+            if (k == nbQuestions)
+                return;
+            ++k;
+        }
+    }
+}

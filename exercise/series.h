@@ -1,0 +1,59 @@
+// The ten questions of a series, drawn at random before the first is shown.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "../platform/color.h"
+
+// Every table of the exercise counts from 1, as cell and question numbers do.
+template <typename T, std::size_t N>
+struct Table1 {
+    std::array<T, N> items{};
+    constexpr T &operator[](std::size_t i) { return items[i - 1]; }
+    constexpr const T &operator[](std::size_t i) const { return items[i - 1]; }
+    static constexpr std::size_t size() { return N; }
+    constexpr auto begin() const { return items.begin(); }
+    constexpr auto end() const { return items.end(); }
+};
+
+struct TQuestion {
+    std::uint8_t nbCases = 0;
+    std::uint8_t numerateur = 0;
+    std::uint8_t denominateur = 0;
+    TColor couleur = 0;
+};
+
+inline constexpr Table1<std::uint8_t, 4> tailles{{12, 15, 16, 20}};
+inline constexpr Table1<std::uint8_t, 5> denominateurs12{{2, 3, 4, 6, 12}};
+inline constexpr Table1<std::uint8_t, 3> denominateurs15{{3, 5, 15}};
+inline constexpr Table1<std::uint8_t, 4> denominateurs16{{2, 4, 8, 16}};
+inline constexpr Table1<std::uint8_t, 5> denominateurs20{{2, 4, 5, 10, 20}};
+inline constexpr Table1<TColor, 9> couleurs{{0x00AFF08C, 0x0082BEFA, 0x00F59646,
+                                             0x00E1A0AF, 0x00F0C3FA, 0x007300C3,
+                                             0x006E5FFA, 0x00A0DC00, 0x00FABE00}};
+
+inline constexpr std::size_t nbQuestions = 10;
+using TSerie = Table1<TQuestion, nbQuestions>;
+
+// The series being played; overwritten whole by genererSerie().
+extern TSerie serie;
+
+// The random source: one generator for the whole run, seeded once.
+void randomize();                         // from the clock
+void randomizeWith(std::uint32_t seed);   // repeatable, for tests
+unsigned randomBelow(unsigned n);         // uniform over 0 .. n - 1
+
+// Replaces the generator by a function answering randomBelow(n); an empty
+// function restores the generator. Lets a test watch and steer every draw.
+void setRandomSource(std::function<unsigned(unsigned n)> source);
+
+// A number drawn uniformly from base to base + n - 1.
+std::uint8_t hasard(std::uint8_t n, std::uint8_t base);
+
+// True when serie[i] differs (size, denominator, numerator) from serie[1..j].
+bool estNouvelle(std::uint8_t i, std::uint8_t j);
+
+void genererSerie();

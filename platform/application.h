@@ -1,0 +1,44 @@
+// The application object: starts the toolkit, creates the main window and
+// runs the event loop until that window closes.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+
+class Form;
+
+class Application
+{
+public:
+    Application(int &argc, char **argv);
+    ~Application();
+
+    void initialize();
+
+    // Creates a window; the first one created becomes the main window,
+    // which run() shows and which the application owns.
+    template <typename TForm>
+    void createForm(TForm *&reference)
+    {
+        reference = new TForm();
+        adopt(reference);
+    }
+
+    int run();
+
+    Form *mainForm() const { return mainForm_.get(); }
+
+    // The title of the message boxes, taken from the program's file name.
+    static QString title();
+    // The rule behind title(): the file name without folder and extension,
+    // every letter after the first in lower case.
+    static QString titleFromFileName(const QString &path);
+
+private:
+    void adopt(Form *form);
+
+    QApplication app_;
+    std::unique_ptr<Form> mainForm_;
+};

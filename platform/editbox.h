@@ -1,0 +1,48 @@
+// A read-only edit box used as a cell: a coloured square that answers a
+// click and carries an integer mark for its owner.
+#pragma once
+
+#include <QLineEdit>
+
+#include "color.h"
+
+class EditBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit EditBox(QWidget *parent = nullptr);
+
+    TColor color() const { return color_; }
+    void setColor(TColor color);
+
+    int tag() const { return tag_; }
+    void setTag(int tag);
+
+    // Acts as a click of the mouse would.
+    void click() { emit clicked(this); }
+
+    // Whether the focus ring shows: only for focus given by the keyboard.
+    bool showsFocusMark() const { return hasFocus() && focusFromKeyboard_; }
+
+signals:
+    void clicked(EditBox *sender);
+    void tagChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    TColor color_ = clWhite;
+    int tag_ = 0;
+    bool pressed_ = false;
+    bool focusFromKeyboard_ = false;
+};
+
+// The Qt colour of a 0x00BBGGRR value.
+QColor toQColor(TColor color);

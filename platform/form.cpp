@@ -1,0 +1,45 @@
+// The frame's thickness is known only once a window manager has framed the
+// window, so the client area is trimmed then to keep the outer size.
+#include "form.h"
+
+#include <QEvent>
+
+Form::Form(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void Form::setBounds(int left, int top, int width, int height)
+{
+    bounds_ = QRect(left, top, width, height);
+    resize(width, height);
+    move(left, top);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitFrameToBounds();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Form::fitFrameToBounds()
+{
+    // Once only: after that the size is the user's to change.
+    if (framed_ || bounds_.isNull() || !isVisible() || isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    if (frame.size() == size())
+        return;
+    framed_ = true;
+    resize(bounds_.width() - (frame.width() - width()), bounds_.height() - (frame.height() - height()));
+    move(bounds_.topLeft());
+}

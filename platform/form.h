@@ -1,0 +1,31 @@
+// A top-level window placed and sized by its outer frame, as designed.
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    // Left, top, width and height of the whole window, frame included.
+    void setBounds(int left, int top, int width, int height);
+    QRect bounds() const { return bounds_; }
+
+    void close() { QWidget::close(); }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void fitFrameToBounds();
+
+    QRect bounds_;
+    bool framed_ = false;
+};

@@ -1,0 +1,19 @@
+// A self-sizing label: it grows or shrinks from its top-left corner.
+#include "label.h"
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    const bool changed = caption != text();
+    setText(caption);
+    adjustSize();
+    if (changed)
+        emit captionChanged();
+}

@@ -1,0 +1,24 @@
+// The modal message box: a text, one OK button, no icon, centred on the
+// screen and titled with the application's title.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class MessageBox
+{
+public:
+    // Shows the box and returns once it is closed.
+    static void show(const QString &text);
+
+    // While a handler is set, show() hands it the title and text instead of
+    // opening a box, so tests answer boxes without a person.
+    using Handler = std::function<void(const QString &title, const QString &text)>;
+    static void setHandler(Handler handler);
+};
+
+inline void showMessage(const QString &text)
+{
+    MessageBox::show(text);
+}

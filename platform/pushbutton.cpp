@@ -1,0 +1,9 @@
+// Push buttons never become the window's default button: Enter in a cell
+// must not press one behind the child's back.
+#include "pushbutton.h"
+
+PushButton::PushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}

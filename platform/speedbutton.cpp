@@ -1,0 +1,84 @@
+// The glyph is drawn at its own size in the middle of the button, never
+// scaled by the style, so the picture stays sharp.
+#include "speedbutton.h"
+
+#include <QBitmap>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+QPixmap withTransparentCorner(const QImage &image)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    const QColor corner = image.pixelColor(0, image.height() - 1);
+    pixmap.setMask(pixmap.createMaskFromColor(corner, Qt::MaskInColor));
+    return pixmap;
+}
+
+QString twiceAsLarge(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
+        + info.suffix();
+}
+
+} // namespace
+
+SpeedButton::SpeedButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void SpeedButton::setGlyph(const QString &fileName)
+{
+    glyph_ = QIcon();
+    const QImage normal(fileName);
+    glyphSize_ = normal.size();
+    glyph_.addPixmap(withTransparentCorner(normal));
+    const QImage large(twiceAsLarge(fileName));
+    if (!large.isNull()) {
+        QPixmap pixmap = withTransparentCorner(large);
+        pixmap.setDevicePixelRatio(qreal(large.width()) / normal.width());
+        glyph_.addPixmap(pixmap);
+    }
+    update();
+}
+
+QPixmap SpeedButton::glyphFor(qreal devicePixelRatio) const
+{
+    return glyph_.pixmap(glyphSize_, devicePixelRatio);
+}
+
+QSize SpeedButton::sizeHint() const
+{
+    return glyphSize_ + QSize(1, 1);
+}
+
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.features = QStyleOptionButton::None;
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    else
+        option.state |= QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPixmap pixmap = glyphFor(devicePixelRatioF());
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
+    const QRect target(QPoint(), glyphSize_);
+    painter.drawPixmap(target.translated(rect().center() - target.center() + shift), pixmap);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

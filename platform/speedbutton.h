@@ -1,0 +1,32 @@
+// A small button that shows a picture (its glyph) and a hint on hover.
+#pragma once
+
+#include <QAbstractButton>
+#include <QIcon>
+
+class SpeedButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit SpeedButton(QWidget *parent = nullptr);
+
+    // Loads a bitmap and its @2x companion when there is one; the colour of
+    // the bottom-left pixel is drawn transparent.
+    void setGlyph(const QString &fileName);
+    // The picture drawn on a screen of the given pixel ratio.
+    QPixmap glyphFor(qreal devicePixelRatio) const;
+    QSize glyphSize() const { return glyphSize_; }
+
+    QString hint() const { return toolTip(); }
+    void setHint(const QString &hint) { setToolTip(hint); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QIcon glyph_;
+    QSize glyphSize_;
+};

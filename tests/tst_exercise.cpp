@@ -1,0 +1,322 @@
+// A series played in the real window with the mouse, as a child plays it:
+// shapes, colouring, the paint bucket, answers, points, messages and the
+// congratulation's one-second life.
+#include "windowtest.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+QList<int> visibleCells()
+{
+    QList<int> shown;
+    for (std::size_t i = 1; i <= 20; ++i) {
+        if (cases[i]->isVisible())
+            shown << int(i);
+    }
+    return shown;
+}
+
+QList<int> cellsOf(int nbCases)
+{
+    QList<int> cells;
+    for (int i = 1; i <= 20; ++i) {
+        if (caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i)))
+            cells << i;
+    }
+    return cells;
+}
+
+// Ten questions of every shape; the last one expects 19 cells.
+std::vector<TQuestion> tenQuestions()
+{
+    return {{12, 1, 2, couleurs[1]},  {15, 1, 3, couleurs[2]},  {16, 1, 4, couleurs[3]},
+            {20, 1, 5, couleurs[4]},  {12, 1, 12, couleurs[5]}, {15, 2, 5, couleurs[6]},
+            {16, 3, 8, couleurs[7]},  {20, 3, 4, couleurs[8]},  {12, 5, 6, couleurs[9]},
+            {20, 19, 20, couleurs[1]}};
+}
+
+} // namespace
+
+class TestExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { window.reset(new WindowFixture); }
+    void cleanup() { window.reset(); }
+
+    void startShowsTheExercise();
+    void shapeChanges_data();
+    void shapeChanges();
+    void cellToggles();
+    void paintBucket_data();
+    void paintBucket();
+    void attempts_data();
+    void attempts();
+    void wholeSeries_data();
+    void wholeSeries();
+    void congratulationLastsOneInterval();
+    void congratulationHiddenWhileBoxIsOpen();
+
+private:
+    std::unique_ptr<WindowFixture> window;
+};
+
+void TestExercise::startShowsTheExercise()
+{
+    WindowFixture::click(fm->nouveau);
+    QVERIFY(!fm->nouveau->isVisible());
+    for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid,
+                                       fm->speed, fm->quit})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(!fm->felicit->isVisible());
+    QCOMPARE(int(numQuestion), 1);
+    QCOMPARE(int(score), 0);
+    QCOMPARE(int(nbColoriees), 0);
+    QVERIFY(premierEssai);
+    QCOMPARE(visibleCells(), cellsOf(serie[1].nbCases));
+    QCOMPARE(fm->nume->caption(), QString::number(serie[1].numerateur));
+    QCOMPARE(fm->deno->caption(), QString::number(serie[1].denominateur));
+    QCOMPARE(WindowFixture::colouredCells(), 0);
+}
+
+void TestExercise::shapeChanges_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (int from : {12, 15, 16, 20}) {
+        for (int to : {12, 15, 16, 20})
+            QTest::addRow("%d to %d", from, to) << from << to;
+    }
+}
+
+void TestExercise::shapeChanges()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    window->startWith({{std::uint8_t(from), 1, 3, couleurs[1]}, {std::uint8_t(to), 1, 4, couleurs[2]}});
+    if (from == 15)
+        serie[1].denominateur = 5;
+    if (to == 15)
+        serie[2].denominateur = 5;
+    QCOMPARE(visibleCells(), cellsOf(from));
+
+    // Leave the first question coloured by the bucket, then fail it twice.
+    WindowFixture::click(fm->speed);
+    WindowFixture::click(fm->valid);
+    WindowFixture::click(fm->valid);
+    QCOMPARE(int(numQuestion), 2);
+    QCOMPARE(visibleCells(), cellsOf(to));
+    QCOMPARE(WindowFixture::colouredCells(), 0);
+    for (EditBox *cell : cases)
+        QCOMPARE(cell->color(), clWhite);   // hidden ones too
+    QCOMPARE(int(nbColoriees), 0);
+}
+
+void TestExercise::cellToggles()
+{
+    window->startWith({{16, 3, 8, couleurs[6]}});
+    WindowFixture::click(fm->Edit14);
+    QCOMPARE(fm->Edit14->tag(), 1);
+    QCOMPARE(fm->Edit14->color(), couleurs[6]);
+    QCOMPARE(fm->Edit14->palette().color(QPalette::Base), QColor(195, 0, 115));
+    QCOMPARE(int(nbColoriees), 1);
+
+    WindowFixture::click(fm->Edit3);
+    QCOMPARE(int(nbColoriees), 2);
+    WindowFixture::click(fm->Edit14);   // the same cell again: white
+    QCOMPARE(fm->Edit14->tag(), 0);
+    QCOMPARE(fm->Edit14->color(), clWhite);
+    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(fm->Edit3->tag(), 1);
+
+    // A press on one cell released on another is no click.
+    QTest::mousePress(fm->Edit5, Qt::LeftButton);
+    QTest::mouseRelease(fm->Edit5, Qt::LeftButton, {}, QPoint(60, 60));
+    QCOMPARE(fm->Edit5->tag(), 0);
+    // Two quick clicks are two clicks.
+    QTest::mouseDClick(fm->Edit6, Qt::LeftButton);
+    QCOMPARE(fm->Edit6->tag(), 0);
+    QCOMPARE(int(nbColoriees), 1);
+}
+
+void TestExercise::paintBucket_data()
+{
+    QTest::addColumn<int>("nbCases");
+    QTest::addColumn<int>("denominateur");
+    QTest::addColumn<int>("colouredBefore");
+    QTest::newRow("12, none before") << 12 << 3 << 0;
+    QTest::newRow("15, some before") << 15 << 5 << 4;
+    QTest::newRow("16, all but one before") << 16 << 8 << 15;
+    QTest::newRow("20, some before") << 20 << 10 << 7;
+}
+
+void TestExercise::paintBucket()
+{
+    QFETCH(int, nbCases);
+    QFETCH(int, denominateur);
+    QFETCH(int, colouredBefore);
+    window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(denominateur), couleurs[8]}});
+    WindowFixture::colour(colouredBefore);
+    QCOMPARE(int(nbColoriees), colouredBefore);
+
+    WindowFixture::click(fm->speed);
+    QCOMPARE(int(nbColoriees), nbCases);
+    for (std::size_t i = 1; i <= 20; ++i) {
+        const bool inShape = caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i));
+        QCOMPARE(cases[i]->tag(), inShape ? 1 : 0);
+        QCOMPARE(cases[i]->color(), inShape ? couleurs[8] : clWhite);
+    }
+
+    WindowFixture::click(fm->Edit2);
+    QCOMPARE(fm->Edit2->tag(), 0);
+    QCOMPARE(int(nbColoriees), nbCases - 1);
+    QCOMPARE(WindowFixture::colouredCells(), nbCases - 1);
+}
+
+void TestExercise::attempts_data()
+{
+    QTest::addColumn<int>("first");    // cells coloured at the first attempt
+    QTest::addColumn<int>("second");   // ... at the second, -1 when there is none
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QStringList>("messages");
+    // 2/3 of 15 cells: 10 expected.
+    QTest::newRow("right at once") << 10 << -1 << 2 << QStringList{};
+    QTest::newRow("right at the second") << 9 << 10 << 1 << QStringList{"Non, essayez encore"};
+    QTest::newRow("wrong twice") << 0 << 15 << 0
+                                 << QStringList{"Non, essayez encore",
+                                                "Non, il fallait colorier 10 cases."};
+    QTest::newRow("too many, then too few")
+        << 11 << 9 << 0
+        << QStringList{"Non, essayez encore", "Non, il fallait colorier 10 cases."};
+}
+
+void TestExercise::attempts()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, points);
+    QFETCH(QStringList, messages);
+    window->startWith({{15, 2, 3, couleurs[2]}, {12, 1, 12, couleurs[3]}});
+
+    WindowFixture::colour(first);
+    WindowFixture::click(fm->valid);
+    if (second >= 0) {
+        QCOMPARE(int(numQuestion), 1);   // the question stays, cells as they were
+        QVERIFY(!premierEssai);
+        QCOMPARE(WindowFixture::colouredCells(), first);
+        WindowFixture::click(fm->speed);
+        for (int i = 15; i > second; --i) {   // uncolour down to `second`
+            const std::size_t cell = i <= 12 ? std::size_t(i) : std::size_t(i + 4);
+            WindowFixture::click(cases[cell]);
+        }
+        QCOMPARE(int(nbColoriees), second);
+        WindowFixture::click(fm->valid);
+    }
+    QCOMPARE(window->messages, messages);
+    QCOMPARE(int(numQuestion), 2);
+    QCOMPARE(int(score), points);
+    QVERIFY(premierEssai);
+    QCOMPARE(fm->felicit->isVisible(), points > 0);
+
+    // An expected count of one keeps " cases.".
+    window->messages.clear();
+    WindowFixture::click(fm->valid);
+    WindowFixture::click(fm->valid);
+    QCOMPARE(window->messages.last(), QStringLiteral("Non, il fallait colorier 1 cases."));
+}
+
+void TestExercise::wholeSeries_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("all right at once") << true << "C'est terminé ! Votre score est 20 sur 20";
+    QTest::newRow("all wrong twice") << false << "C'est terminé ! Votre score est 0 sur 20";
+}
+
+void TestExercise::wholeSeries()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, final);
+    for (int round = 1; round <= 2; ++round) {
+        window->messages.clear();
+        window->titles.clear();
+        window->startWith(tenQuestions());
+        QCOMPARE(int(score), 0);
+        QCOMPARE(int(numQuestion), 1);
+        for (int k = 1; k <= 10; ++k) {
+            QCOMPARE(int(numQuestion), k);
+            if (right) {
+                WindowFixture::colour(nombreAttendu(serie[std::size_t(k)]));
+                WindowFixture::click(fm->valid);
+            } else {
+                WindowFixture::click(fm->valid);
+                WindowFixture::click(fm->valid);
+            }
+        }
+        QCOMPARE(window->messages.size(), right ? 1 : 21);
+        QCOMPARE(window->messages.last(), final);
+        if (!right)
+            QCOMPARE(window->messages.at(19), QStringLiteral("Non, il fallait colorier 19 cases."));
+        for (const QString &title : window->titles)
+            QCOMPARE(title, QStringLiteral("tst_exercise"));
+
+        // Back to the idle screen; the series counters start again.
+        QVERIFY(fm->nouveau->isVisible());
+        for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid,
+                                           fm->speed})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(visibleCells(), QList<int>{});
+        QCOMPARE(int(score), 0);
+        QCOMPARE(int(numQuestion), 1);
+    }
+}
+
+void TestExercise::congratulationLastsOneInterval()
+{
+    window->startWith({{12, 1, 2, couleurs[1]}, {16, 1, 2, couleurs[2]}, {20, 1, 2, couleurs[3]}});
+    QElapsedTimer clock;
+    WindowFixture::colour(6);
+    clock.start();
+    WindowFixture::click(fm->valid);
+    QVERIFY(fm->felicit->isVisible());
+    QCOMPARE(int(numQuestion), 2);   // the next question is there at once
+
+    // A second right answer within the second does not prolong it.
+    QTest::qWait(500);
+    WindowFixture::colour(8);
+    WindowFixture::click(fm->valid);
+    QCOMPARE(int(numQuestion), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!fm->felicit->isVisible(), 3000);
+    const qint64 shownFor = clock.elapsed();
+    QVERIFY2(shownFor >= 950 && shownFor < 1400, qPrintable(QString::number(shownFor)));
+    QVERIFY(!fm->Timer1->enabled());
+}
+
+void TestExercise::congratulationHiddenWhileBoxIsOpen()
+{
+    window->startWith(tenQuestions());
+    for (int k = 1; k < 10; ++k) {
+        WindowFixture::click(fm->valid);
+        WindowFixture::click(fm->valid);
+    }
+    bool shownAtOpen = false;
+    bool hiddenBeforeClose = false;
+    window->whileBoxOpen = [&] {
+        if (!window->messages.last().startsWith("C'est terminé"))
+            return;
+        shownAtOpen = fm->felicit->isVisible();
+        QTRY_VERIFY_WITH_TIMEOUT(!fm->felicit->isVisible(), 3000);
+        hiddenBeforeClose = true;
+    };
+    WindowFixture::colour(19);
+    WindowFixture::click(fm->valid);
+    QCOMPARE(window->messages.last(), QStringLiteral("C'est terminé ! Votre score est 2 sur 20"));
+    QVERIFY(shownAtOpen);
+    QVERIFY(hiddenBeforeClose);
+    QVERIFY(fm->nouveau->isVisible());
+}
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"

@@ -1,0 +1,264 @@
+// The window as built: every control's kind, place, text and settings, the
+// idle screen, the end of the program, and what a screen reader is told.
+#include "windowtest.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QTimer>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+QList<QAccessible::Event> alerts;
+
+void recordAlerts(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Alert)
+        alerts << event->type();
+}
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(which) : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // As when a screen reader is listening: Qt sends accessibility events
+    // only then.
+    void initTestCase()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init() { window.reset(new WindowFixture); }
+    void cleanup() { window.reset(); }
+
+    void layout_data();
+    void layout();
+    void windowPlaceAndFont();
+    void idleScreen();
+    void tabOrder();
+    void cellsGatheredInOrder();
+    void quitEndsTheProgram_data();
+    void quitEndsTheProgram();
+    void accessibleNames();
+    void congratulationIsAnnounced();
+
+private:
+    std::unique_ptr<WindowFixture> window;
+};
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("place");   // width and height -1: sized to its text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("handCursor");
+
+    const QString idle = QString();
+    QTest::newRow("consigne") << "consigne" << "Label" << QRect(53, 88, -1, -1)
+                              << "Coloriez            du rectangle (clique sur une case pour la "
+                                 "colorier ou la décolorer)"
+                              << false << false;
+    QTest::newRow("trait") << "trait" << "Label" << QRect(123, 80, -1, -1) << "____" << false << false;
+    QTest::newRow("nume") << "nume" << "Label" << QRect(130, 72, -1, -1) << " " << true << false;
+    QTest::newRow("deno") << "deno" << "Label" << QRect(131, 104, -1, -1) << "" << true << false;
+    QTest::newRow("felicit") << "felicit" << "Label" << QRect(72, 192, -1, -1) << "Bonne réponse !"
+                             << false << false;
+    QTest::newRow("speed") << "speed" << "SpeedButton" << QRect(384, 304, 25, 25) << "" << false
+                           << false;
+    for (int i = 1; i <= 20; ++i) {
+        const int x = i <= 16 ? 224 + 40 * ((i - 1) % 4) : 384;
+        const int y = i <= 16 ? 128 + 40 * ((i - 1) / 4) : 128 + 40 * (i - 17);
+        QTest::addRow("Edit%d", i) << QString("Edit%1").arg(i) << "EditBox" << QRect(x, y, 41, 41)
+                                   << "" << false << true;
+    }
+    QTest::newRow("nouveau") << "nouveau" << "PushButton" << QRect(56, 24, 113, 33)
+                             << "Nouvelle série" << true << false;
+    QTest::newRow("valid") << "valid" << "PushButton" << QRect(248, 304, 97, 33) << "Valider"
+                           << false << false;
+    QTest::newRow("quit") << "quit" << "PushButton" << QRect(504, 24, 97, 33) << "Quitter" << true
+                          << false;
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    QFETCH(bool, handCursor);
+
+    auto *control = fm->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(QString(control->metaObject()->className()), kind);
+    QCOMPARE(control->pos(), place.topLeft());
+    if (place.width() < 0)
+        QCOMPARE(control->size(), control->sizeHint());
+    else
+        QCOMPARE(control->size(), place.size());
+    QCOMPARE(control->isVisible(), visible);
+    QCOMPARE(control->cursor().shape(), handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
+
+    QString shown;
+    if (auto *label = qobject_cast<Label *>(control))
+        shown = label->caption();
+    else if (auto *button = qobject_cast<PushButton *>(control))
+        shown = button->caption();
+    else if (auto *cell = qobject_cast<EditBox *>(control)) {
+        shown = cell->text();
+        QVERIFY(cell->isReadOnly());
+        QCOMPARE(cell->color(), clWhite);
+        QCOMPARE(cell->tag(), 0);
+    }
+    QCOMPARE(shown, text);
+
+    QCOMPARE(control->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(control->font().pixelSize(), 16);
+}
+
+void TestMainWindow::windowPlaceAndFont()
+{
+    QCOMPARE(fm->caption(), QStringLiteral("QUADRIVEL"));
+    // No window manager draws a frame here, so the outer size is the client's.
+    QCOMPARE(fm->frameGeometry(), QRect(187, 170, 696, 480));
+    QVERIFY(!fm->windowIcon().isNull());
+    QVERIFY(fm->windowIcon().availableSizes().contains(QSize(32, 32)));
+
+    // Comic Sans MS where it is installed, its look-alike elsewhere.
+    const QString family = QFontInfo(fm->font()).family();
+    QVERIFY2(family == QStringLiteral("Comic Sans MS") || family == QStringLiteral("Comic Neue"),
+             qPrintable(family));
+    QCOMPARE(QFontInfo(fm->font()).pixelSize(), 16);
+
+    // Resizable, and the controls stay where they are.
+    fm->resize(900, 600);
+    QCOMPARE(fm->size(), QSize(900, 600));
+    QCOMPARE(fm->quit->geometry(), QRect(504, 24, 97, 33));
+    QCOMPARE(fm->Edit20->pos(), QPoint(384, 248));
+}
+
+void TestMainWindow::idleScreen()
+{
+    QStringList shown;
+    for (QWidget *child : fm->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            shown << child->objectName();
+    }
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"deno", "nouveau", "nume", "quit"}));
+    QVERIFY(!fm->Timer1->enabled());
+    QCOMPARE(fm->Timer1->interval(), 1000);
+}
+
+void TestMainWindow::tabOrder()
+{
+    QStringList chain;
+    QWidget *w = fm->Edit1;
+    do {
+        if (!w->objectName().isEmpty() && w->parentWidget() == fm)
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != fm->Edit1);
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << QString("Edit%1").arg(i);
+    expected << "nouveau" << "valid" << "speed" << "quit";
+    QCOMPARE(chain.mid(chain.indexOf("Edit1"), expected.size()), expected);
+
+    QCOMPARE(fm->Edit1->focusPolicy(), Qt::ClickFocus);   // not reached by Tab
+    for (int i = 2; i <= 20; ++i)
+        QCOMPARE(cases[std::size_t(i)]->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(fm->nouveau->focusPolicy() & Qt::TabFocus);
+}
+
+void TestMainWindow::cellsGatheredInOrder()
+{
+    for (std::size_t i = 1; i <= 20; ++i)
+        QCOMPARE(cases[i]->objectName(), QString("Edit%1").arg(i));
+}
+
+void TestMainWindow::quitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("midSeries");
+    QTest::newRow("idle") << false;
+    QTest::newRow("in a series") << true;
+}
+
+void TestMainWindow::quitEndsTheProgram()
+{
+    QFETCH(bool, midSeries);
+    if (midSeries) {
+        WindowFixture::click(fm->nouveau);
+        WindowFixture::colour(2);
+    }
+    QTimer::singleShot(0, fm, [] { WindowFixture::click(fm->quit); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    connect(&failsafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
+    QCOMPARE(QApplication::exec(), 0);   // the last window closed: the loop ends
+    QVERIFY(!fm->isVisible());
+}
+
+void TestMainWindow::accessibleNames()
+{
+    QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, vide"));
+    QCOMPARE(accessibleText(fm->nouveau, QAccessible::Name), QStringLiteral("Nouvelle série"));
+    QCOMPARE(accessibleText(fm->quit, QAccessible::Name), QStringLiteral("Quitter"));
+
+    window->startWith({{12, 3, 4, couleurs[3]}, {20, 7, 10, couleurs[1]}});
+    QCOMPARE(accessibleText(fm->consigne, QAccessible::Name),
+             QStringLiteral("Coloriez trois quarts du rectangle (clique sur une case pour la "
+                            "colorier ou la décolorer)"));
+    QCOMPARE(accessibleText(fm->valid, QAccessible::Name), QStringLiteral("Valider"));
+    QCOMPARE(accessibleText(fm->speed, QAccessible::Name), QStringLiteral("Tout colorier"));
+    QCOMPARE(accessibleText(fm->speed, QAccessible::Description),
+             QStringLiteral("Cliquez ici pour tout colorier d'un coup"));
+
+    WindowFixture::click(fm->Edit7);
+    QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, coloriée"));
+    WindowFixture::click(fm->Edit7);
+    QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, vide"));
+    WindowFixture::click(fm->speed);
+    QCOMPARE(accessibleText(fm->Edit12, QAccessible::Name), QStringLiteral("Case 12, coloriée"));
+
+    // The next question clears the cells and rewords the instruction.
+    window->colour(0);
+    WindowFixture::click(fm->valid);   // 12 coloured, 9 expected: wrong
+    WindowFixture::click(fm->valid);   // wrong again: next question
+    QCOMPARE(accessibleText(fm->Edit12, QAccessible::Name), QStringLiteral("Case 12, vide"));
+    QCOMPARE(accessibleText(fm->consigne, QAccessible::Name),
+             QStringLiteral("Coloriez sept dixièmes du rectangle (clique sur une case pour la "
+                            "colorier ou la décolorer)"));
+}
+
+void TestMainWindow::congratulationIsAnnounced()
+{
+    window->startWith({{12, 1, 2, couleurs[3]}, {20, 7, 10, couleurs[1]}});
+    WindowFixture::colour(6);
+    alerts.clear();
+    QAccessible::installUpdateHandler(recordAlerts);
+    WindowFixture::click(fm->valid);
+    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(fm->felicit->isVisible());
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(accessibleText(fm->felicit, QAccessible::Name), QStringLiteral("Bonne réponse !"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,155 @@
+// The controls under the window: the timer, the title rule, the message box
+// (the one test that opens a real modal box) and the button glyph.
+#include "../platform/application.h"
+#include "../platform/messagebox.h"
+#include "../platform/speedbutton.h"
+#include "../platform/timer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timerFiresEveryIntervalWhileEnabled();
+    void timerEnablingTwiceDoesNotRestart();
+    void timerIntervalChangeRestarts();
+    void title_data();
+    void title();
+    void realMessageBox();
+    void glyphHasSharpTwiceAsLargeSource();
+};
+
+void TestPlatform::timerFiresEveryIntervalWhileEnabled()
+{
+    Timer timer;
+    QCOMPARE(timer.enabled(), false);
+    QCOMPARE(timer.interval(), 1000);
+    timer.setInterval(40);
+    QSignalSpy fired(&timer, &Timer::timer);
+    QTest::qWait(120);
+    QCOMPARE(fired.count(), 0);   // disabled at creation
+
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(fired.count() >= 3, 2000);   // fires again and again
+    timer.setEnabled(false);
+    const int count = fired.count();
+    QTest::qWait(120);
+    QCOMPARE(fired.count(), count);
+}
+
+void TestPlatform::timerEnablingTwiceDoesNotRestart()
+{
+    Timer timer;
+    timer.setInterval(300);
+    QSignalSpy fired(&timer, &Timer::timer);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(150);
+    timer.setEnabled(true);   // no effect: still due at 300 ms, not 450
+    QVERIFY(fired.wait(2000));
+    QVERIFY2(clock.elapsed() < 420, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestPlatform::timerIntervalChangeRestarts()
+{
+    Timer timer;
+    timer.setInterval(5000);
+    timer.setEnabled(true);
+    QSignalSpy fired(&timer, &Timer::timer);
+    timer.setInterval(30);
+    QVERIFY(fired.wait(2000));
+}
+
+void TestPlatform::title_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("lower case") << "/usr/bin/quadrivel" << "quadrivel";
+    QTest::newRow("upper case with extension") << "C:/Jeux/QUADRIVEL.EXE" << "Quadrivel";
+    QTest::newRow("mixed case") << "/opt/QuadriVel" << "Quadrivel";
+    QTest::newRow("last extension only") << "/tmp/quadri.vel.bin" << "quadri.vel";
+    QTest::newRow("no folder") << "Colorier.exe" << "Colorier";
+    QTest::newRow("accented") << "/x/ÉCOLE" << "École";
+}
+
+void TestPlatform::title()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(Application::titleFromFileName(path), title);
+}
+
+void TestPlatform::realMessageBox()
+{
+    QString seenTitle;
+    QString seenText;
+    QStringList buttons;
+    bool hadIcon = true;
+    bool modal = false;
+    QPoint offCentre;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        hadIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
+        modal = box->isModal();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    });
+    MessageBox::show(QStringLiteral("C'est terminé ! Votre score est 20 sur 20"));
+
+    QCOMPARE(seenTitle, Application::title());
+    QCOMPARE(seenTitle, QStringLiteral("tst_platform"));
+    QCOMPARE(seenText, QStringLiteral("C'est terminé ! Votre score est 20 sur 20"));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(!hadIcon);
+    QVERIFY(modal);
+    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestPlatform::glyphHasSharpTwiceAsLargeSource()
+{
+    SpeedButton button;
+    button.setGlyph(QStringLiteral(":/glyphs/paintpot.bmp"));
+    QCOMPARE(button.glyphSize(), QSize(24, 24));
+
+    const QImage normal = button.glyphFor(1.0).toImage();
+    const QImage large = button.glyphFor(2.0).toImage();
+    QCOMPARE(normal.size(), QSize(24, 24));
+    QCOMPARE(large.size(), QSize(48, 48));
+    QCOMPARE(large.devicePixelRatio(), 2.0);
+
+    // Drawn from its own 48 x 48 source, the 2x picture is not the 1x one
+    // with each pixel doubled.
+    const QImage doubled = normal.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY(large.convertToFormat(QImage::Format_ARGB32) != doubled.convertToFormat(QImage::Format_ARGB32));
+
+    // The background (the bottom-left pixel's silver) is transparent at both
+    // sizes; the paint is opaque teal.
+    for (const QImage &image : {normal, large}) {
+        QCOMPARE(image.pixelColor(0, image.height() - 1).alpha(), 0);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        bool teal = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                teal = teal || image.pixelColor(x, y) == QColor(0, 128, 128);
+        QVERIFY(teal);
+    }
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

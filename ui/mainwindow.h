@@ -1,0 +1,53 @@
+// The one window of the program, with every control at its fixed place.
+#pragma once
+
+#include "../exercise/series.h"
+#include "../platform/editbox.h"
+#include "../platform/form.h"
+#include "../platform/label.h"
+#include "../platform/pushbutton.h"
+#include "../platform/speedbutton.h"
+#include "../platform/timer.h"
+
+class Tfm : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit Tfm(QWidget *parent = nullptr);
+
+    EditBox *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
+        *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19, *Edit20;
+    Label *consigne;
+    PushButton *nouveau;
+    PushButton *valid;
+    PushButton *quit;
+    Label *trait;
+    Label *nume;
+    Label *deno;
+    Label *felicit;
+    Timer *Timer1;
+    SpeedButton *speed;
+
+public slots:
+    void FormCreate();
+    void nouveauClick();
+    void Edit1Click(EditBox *Sender);
+    void validClick();
+    void quitClick();
+    void Timer1Timer();
+    void speedClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    EditBox *createCell(int number);
+    void describeCell(EditBox *cell);
+    void describeInstruction();
+};
+
+// The main window, created once by the application.
+extern Tfm *fm;
+// The twenty cells, cases[i] being cell i; filled when the window is created.
+extern Table1<EditBox *, 20> cases;

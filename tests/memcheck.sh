@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Starts the program under valgrind's memcheck, plays a short session and
+# quits; fails on any memory error or definitely-lost block that the
+# suppressions (libraries under Qt) do not account for.
+#   memcheck.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+export SESSION_SLOW=8
+status=0
+dbus-run-session -- "$here/session.sh" valgrind --quiet --leak-check=full \
+    --show-leak-kinds=definite --errors-for-leak-kinds=definite --error-exitcode=97 \
+    --suppressions="$here/valgrind.supp" --num-callers=40 --log-file="$log" \
+    "$program" || status=$?
+if [ "$status" != 0 ]; then
+    cat "$log"
+    echo "memcheck: the session ended with status $status"
+    exit 1
+fi
+echo "memcheck: no memory error, no definitely-lost block"

@@ -1,0 +1,198 @@
+// Playing without a mouse: the arrow keys move between the cells as they
+// lie on screen, Space colours the focused cell, Tab and Space reach and
+// press the buttons, and a whole series is played from the keyboard.
+#include "windowtest.h"
+
+#include <QApplication>
+
+namespace {
+
+EditBox *focusedCell()
+{
+    return qobject_cast<EditBox *>(QApplication::focusWidget());
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        window.reset(new WindowFixture);
+        fm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fm));
+    }
+    void cleanup() { window.reset(); }
+
+    void arrows_data();
+    void arrows();
+    void spaceActsAsAClick();
+    void focusMarkOnlyForTheKeyboard();
+    void wholeSeriesFromTheKeyboard();
+
+private:
+    // Tab until the focus is on a cell, then go to the top-left one.
+    static void toFirstCell();
+    // Colours n cells, row after row, going back and forth.
+    static void colourFromKeyboard(int n);
+    static void tabTo(QWidget *target);
+
+    std::unique_ptr<WindowFixture> window;
+};
+
+void TestKeyboard::arrows_data()
+{
+    QTest::addColumn<int>("nbCases");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("12: right") << 12 << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("12: left to cell 1") << 12 << 2 << int(Qt::Key_Left) << 1;
+    QTest::newRow("12: up to cell 1") << 12 << 5 << int(Qt::Key_Up) << 1;
+    QTest::newRow("12: down") << 12 << 7 << int(Qt::Key_Down) << 11;
+    QTest::newRow("12: right edge") << 12 << 4 << int(Qt::Key_Right) << 4;
+    QTest::newRow("12: bottom edge") << 12 << 10 << int(Qt::Key_Down) << 10;
+    QTest::newRow("12: top edge") << 12 << 3 << int(Qt::Key_Up) << 3;
+    QTest::newRow("12: left edge") << 12 << 9 << int(Qt::Key_Left) << 9;
+    QTest::newRow("15: into the fifth column") << 15 << 8 << int(Qt::Key_Right) << 18;
+    QTest::newRow("15: down the fifth column") << 15 << 17 << int(Qt::Key_Down) << 18;
+    QTest::newRow("15: no cell 20") << 15 << 19 << int(Qt::Key_Down) << 19;
+    QTest::newRow("15: no cell 16") << 15 << 12 << int(Qt::Key_Down) << 12;
+    QTest::newRow("15: back from the fifth column") << 15 << 19 << int(Qt::Key_Left) << 12;
+    QTest::newRow("16: bottom row") << 16 << 9 << int(Qt::Key_Down) << 13;
+    QTest::newRow("16: no fifth column") << 16 << 16 << int(Qt::Key_Right) << 16;
+    QTest::newRow("20: to cell 20") << 20 << 16 << int(Qt::Key_Right) << 20;
+    QTest::newRow("20: up from cell 17") << 20 << 17 << int(Qt::Key_Up) << 17;
+    QTest::newRow("20: left from cell 20") << 20 << 20 << int(Qt::Key_Left) << 16;
+}
+
+void TestKeyboard::arrows()
+{
+    QFETCH(int, nbCases);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(nbCases), couleurs[1]}});
+    cases[std::size_t(from)]->setFocus(Qt::TabFocusReason);
+    press(key);
+    QCOMPARE(focusedCell(), cases[std::size_t(to)]);
+    QCOMPARE(int(nbColoriees), 0);   // moving colours nothing
+}
+
+void TestKeyboard::spaceActsAsAClick()
+{
+    window->startWith({{16, 1, 4, couleurs[4]}});
+    fm->Edit6->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(fm->Edit6->tag(), 1);
+    QCOMPARE(fm->Edit6->color(), couleurs[4]);
+    QCOMPARE(int(nbColoriees), 1);
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    QCOMPARE(fm->Edit7->tag(), 1);
+    press(Qt::Key_Left);
+    press(Qt::Key_Space);   // the same as a second click: white again
+    QCOMPARE(fm->Edit6->tag(), 0);
+    QCOMPARE(fm->Edit6->color(), clWhite);
+    QCOMPARE(int(nbColoriees), 1);
+    // Letters do nothing to a cell.
+    press(Qt::Key_A);
+    QCOMPARE(fm->Edit6->text(), QString());
+}
+
+void TestKeyboard::focusMarkOnlyForTheKeyboard()
+{
+    window->startWith({{12, 1, 3, couleurs[1]}});
+    fm->Edit3->setFocus(Qt::TabFocusReason);
+    QVERIFY(fm->Edit3->showsFocusMark());
+    press(Qt::Key_Down);
+    QVERIFY(!fm->Edit3->showsFocusMark());
+    QVERIFY(fm->Edit7->showsFocusMark());
+
+    // The ring shows in the picture, around the middle of the cell.
+    const QImage marked = fm->Edit7->grab().toImage();
+    WindowFixture::click(fm->Edit8);   // the mouse: focus, but no ring
+    QCOMPARE(QApplication::focusWidget(), fm->Edit8);
+    QVERIFY(!fm->Edit8->showsFocusMark());
+    WindowFixture::click(fm->Edit8);
+    const QImage plain = fm->Edit7->grab().toImage();
+    QVERIFY(marked != plain);
+    QCOMPARE(marked.pixelColor(4, 20), QColor(Qt::black));
+    QCOMPARE(plain.pixelColor(4, 20), QColor(Qt::white));
+}
+
+void TestKeyboard::tabTo(QWidget *target)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void TestKeyboard::toFirstCell()
+{
+    for (int i = 0; i < 40 && !focusedCell(); ++i)
+        press(Qt::Key_Tab);
+    QVERIFY(focusedCell());
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Left);
+        press(Qt::Key_Up);
+    }
+    QCOMPARE(focusedCell(), cases[1]);
+}
+
+void TestKeyboard::colourFromKeyboard(int n)
+{
+    int direction = Qt::Key_Right;
+    for (int coloured = 0; coloured < n;) {
+        EditBox *cell = focusedCell();
+        QVERIFY(cell);
+        press(Qt::Key_Space);
+        ++coloured;
+        if (coloured == n)
+            break;
+        press(direction);
+        if (focusedCell() == cell) {   // end of the row: down and back
+            press(Qt::Key_Down);
+            QVERIFY(focusedCell() != cell);
+            direction = direction == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+        }
+    }
+}
+
+void TestKeyboard::wholeSeriesFromTheKeyboard()
+{
+    // At start the focus is on "Nouvelle série", the first control that Tab reaches.
+    QCOMPARE(QApplication::focusWidget(), fm->nouveau);
+    press(Qt::Key_Space);
+    QVERIFY(fm->valid->isVisible());
+    for (int k = 1; k <= 10; ++k) {
+        QCOMPARE(int(numQuestion), k);
+        toFirstCell();
+        colourFromKeyboard(nombreAttendu(serie[numQuestion]));
+        QCOMPARE(int(nbColoriees), int(nombreAttendu(serie[numQuestion])));
+        tabTo(fm->valid);
+        press(Qt::Key_Space);
+    }
+    QCOMPARE(window->messages, QStringList{"C'est terminé ! Votre score est 20 sur 20"});
+    QVERIFY(fm->nouveau->isVisible());
+
+    // The paint pot too answers the keyboard.
+    tabTo(fm->nouveau);
+    press(Qt::Key_Space);
+    tabTo(fm->speed);
+    press(Qt::Key_Space);
+    QCOMPARE(int(nbColoriees), int(serie[1].nbCases));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

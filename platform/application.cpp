@@ -2,24 +2,33 @@
 #include "application.h"
 
 #include "form.h"
+#include "../resources/pictures.h"
 
 #include <QFileInfo>
 #include <QFont>
 
+#include <fontconfig/fontconfig.h>
+
 Application::Application(int &argc, char **argv)
-    : app_(argc, argv)
+    : fontConfiguration_([] { FcInit(); })
+    , app_(argc, argv)
 {
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    if (fontConfiguration_.joinable())
+        fontConfiguration_.join();
+}
 
 void Application::initialize()
 {
-    // Comic Sans MS is seldom on a Linux machine; Comic Neue draws the same
-    // hand-lettered shapes at nearly the same widths.
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    // Reading the configuration is most of the cost of the first text drawn;
+    // it is done once, before any window asks for a font.
+    if (fontConfiguration_.joinable())
+        fontConfiguration_.join();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quadrivel.Quadrivel"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/program.png")));
+    QGuiApplication::setWindowIcon(Pictures::programIcon());
 }
 
 void Application::adopt(Form *form)

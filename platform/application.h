@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 class Form;
 
@@ -39,6 +40,9 @@ public:
 private:
     void adopt(Form *form);
 
+    // Reads the font configuration on the second core while the toolkit
+    // connects to the display; declared first so that it starts first.
+    std::thread fontConfiguration_;
     QApplication app_;
     std::unique_ptr<Form> mainForm_;
 };

@@ -1,29 +1,70 @@
-// A click is a left press and release on the same box; the box takes the
-// focus on the press like any edit box but lets no text be selected.
+// A cell is drawn as the style draws a read-only edit box, filled with its
+// colour. It is a plain widget rather than a QLineEdit: it never holds text,
+// and twenty text editors cost the start-up time a child waits through.
 #include "editbox.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 QColor toQColor(TColor color)
 {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-EditBox::EditBox(QWidget *parent)
-    : QLineEdit(parent)
+namespace {
+
+// A screen reader sees a cell as a button it can press.
+class AccessibleEditBox : public QAccessibleWidget
 {
-    setReadOnly(true);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setColor(clWhite);
+public:
+    explicit AccessibleEditBox(EditBox *box)
+        : QAccessibleWidget(box, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            static_cast<EditBox *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface *accessibleEditBox(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("EditBox") && object && object->isWidgetType())
+        return new AccessibleEditBox(static_cast<EditBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+EditBox::EditBox(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleEditBox);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void EditBox::setColor(TColor color)
 {
+    if (color == color_)
+        return;
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(color));
-    setPalette(p);
+    update();
 }
 
 void EditBox::setTag(int tag)
@@ -65,31 +106,39 @@ void EditBox::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-void EditBox::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
 void EditBox::focusInEvent(QFocusEvent *event)
 {
     focusFromKeyboard_ = event->reason() != Qt::MouseFocusReason;
-    QLineEdit::focusInEvent(event);
+    QWidget::focusInEvent(event);
+    update();
 }
 
-void EditBox::paintEvent(QPaintEvent *event)
+void EditBox::focusOutEvent(QFocusEvent *event)
 {
-    QLineEdit::paintEvent(event);
-    // A plain edit box shows focus by its caret; a cell has none, so it
-    // draws a ring that a child can see on any colour. A mouse user sees no
-    // ring: the pointer already shows where they are.
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void EditBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.rect = rect();
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    panel.palette.setColor(QPalette::Base, toQColor(color_));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    // An edit box shows focus by its caret; a cell has none, so it draws a
+    // ring that a child can see on any colour. A mouse user sees no ring:
+    // the pointer already shows where they are.
     if (!showsFocusMark())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen outer(Qt::black, 2, Qt::SolidLine);
-    painter.setPen(outer);
+    painter.setPen(QPen(Qt::black, 2));
     painter.drawRect(rect().adjusted(4, 4, -5, -5));
-    QPen inner(Qt::white, 1, Qt::DotLine);
-    painter.setPen(inner);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(6, 6, -7, -7));
 }

@@ -1,12 +1,12 @@
-// A read-only edit box used as a cell: a coloured square that answers a
-// click and carries an integer mark for its owner.
+// A cell: a read-only edit box that shows only its colour, answers a click
+// and carries an integer mark for its owner.
 #pragma once
 
-#include <QLineEdit>
+#include <QWidget>
 
 #include "color.h"
 
-class EditBox : public QLineEdit
+class EditBox : public QWidget
 {
     Q_OBJECT
 
@@ -19,11 +19,16 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag);
 
+    // Nothing can be typed into a cell.
+    bool isReadOnly() const { return true; }
+
     // Acts as a click of the mouse would.
     void click() { emit clicked(this); }
 
     // Whether the focus ring shows: only for focus given by the keyboard.
     bool showsFocusMark() const { return hasFocus() && focusFromKeyboard_; }
+
+    QSize sizeHint() const override { return {41, 41}; }
 
 signals:
     void clicked(EditBox *sender);
@@ -33,9 +38,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     TColor color_ = clWhite;

@@ -3,7 +3,6 @@
 #include "speedbutton.h"
 
 #include <QBitmap>
-#include <QFileInfo>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -18,13 +17,6 @@ QPixmap withTransparentCorner(const QImage &image)
     return pixmap;
 }
 
-QString twiceAsLarge(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
-        + info.suffix();
-}
-
 } // namespace
 
 SpeedButton::SpeedButton(QWidget *parent)
@@ -33,13 +25,11 @@ SpeedButton::SpeedButton(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void SpeedButton::setGlyph(const QString &fileName)
+void SpeedButton::setGlyph(const QImage &normal, const QImage &large)
 {
     glyph_ = QIcon();
-    const QImage normal(fileName);
     glyphSize_ = normal.size();
     glyph_.addPixmap(withTransparentCorner(normal));
-    const QImage large(twiceAsLarge(fileName));
     if (!large.isNull()) {
         QPixmap pixmap = withTransparentCorner(large);
         pixmap.setDevicePixelRatio(qreal(large.width()) / normal.width());

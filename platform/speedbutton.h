@@ -11,9 +11,9 @@ class SpeedButton : public QAbstractButton
 public:
     explicit SpeedButton(QWidget *parent = nullptr);
 
-    // Loads a bitmap and its @2x companion when there is one; the colour of
-    // the bottom-left pixel is drawn transparent.
-    void setGlyph(const QString &fileName);
+    // The picture, with a twice-as-large one for dense screens when given;
+    // the colour of the bottom-left pixel is drawn transparent.
+    void setGlyph(const QImage &normal, const QImage &large = QImage());
     // The picture drawn on a screen of the given pixel ratio.
     QPixmap glyphFor(qreal devicePixelRatio) const;
     QSize glyphSize() const { return glyphSize_; }

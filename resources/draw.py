@@ -2,7 +2,8 @@
 """Draws the program's pictures from one description each.
 
 Every picture is a list of shapes in a 0..1 square. The same list gives the
-16-colour bitmaps the program shows (one pixel sampled at each pixel's
+16-colour pictures the program shows (XPM, which is C source: compiled in,
+read without an image decoder) (one pixel sampled at each pixel's
 centre, so edges stay sharp at 1x and 2x), the icons of the desktop theme
 (smoothed at the larger sizes) and a scalable SVG.
 
@@ -156,23 +157,28 @@ def write_png(path, rows):
         f.write(chunk(b'IEND', b''))
 
 
-def write_bmp16(path, rows):
-    """A 4-bit (16-colour) Windows bitmap; every pixel must be opaque."""
+def write_xpm(path, name, rows):
+    """An XPM image, which is C source: the program includes it and Qt reads
+    it without an image decoder. Transparent pixels are 'None'."""
+    colours = {}
+    for row in rows:
+        for px in row:
+            key = px[:3] if px[3] == 255 else None
+            colours.setdefault(key, None)
+    codes = 'abcdefghijklmnopqrstuvwxyz'
+    table = {c: codes[i] for i, c in enumerate(colours)}
     size = len(rows)
-    stride = ((size * 4 + 31) // 32) * 4
-    pixels = b''
-    for row in reversed(rows):
-        indexes = [PALETTE.index(px[:3]) for px in row]
-        if len(indexes) % 2:
-            indexes.append(0)
-        line_bytes = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, len(indexes), 2))
-        pixels += line_bytes + b'\0' * (stride - len(line_bytes))
-    palette = b''.join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    with open(path, 'wb') as f:
-        f.write(b'BM' + struct.pack('<IHHI', offset + len(pixels), 0, 0, offset))
-        f.write(struct.pack('<IiiHHIIiiII', 40, size, size, 1, 4, 0, len(pixels), 3780, 3780, 16, 16))
-        f.write(palette + pixels)
+    out = ['/* XPM */', 'static const char *const %s[] = {' % name,
+           '"%d %d %d 1",' % (size, size, len(table))]
+    for colour, code in table.items():
+        value = 'None' if colour is None else '#%02X%02X%02X' % colour
+        out.append('"%s c %s",' % (code, value))
+    for row in rows:
+        out.append('"%s",' % ''.join(table[px[:3] if px[3] == 255 else None] for px in row))
+    out[-1] = out[-1].rstrip(',')
+    out.append('};')
+    with open(path, 'w') as f:
+        f.write('\n'.join(out) + '\n')
 
 
 def write_svg(path, shapes):
@@ -200,12 +206,11 @@ def main():
     os.makedirs(os.path.join(HERE, 'glyphs'), exist_ok=True)
     os.makedirs(os.path.join(HERE, 'icons'), exist_ok=True)
     os.makedirs(os.path.join(HERE, 'hicolor'), exist_ok=True)
-    write_bmp16(os.path.join(HERE, 'glyphs', 'paintpot.bmp'), render(PAINT_POT, 24))
-    write_bmp16(os.path.join(HERE, 'glyphs', 'paintpot@2x.bmp'), render(PAINT_POT, 48))
-    write_png(os.path.join(HERE, 'icons', 'window.png'), render(WINDOW_ICON, 32))
-    write_png(os.path.join(HERE, 'icons', 'window@2x.png'), render(WINDOW_ICON, 64))
-    write_png(os.path.join(HERE, 'icons', 'program.png'), render(PROGRAM_ICON, 32))
-    write_png(os.path.join(HERE, 'icons', 'program@2x.png'), render(PROGRAM_ICON, 64))
+    write_xpm(os.path.join(HERE, 'glyphs', 'paintpot.xpm'), 'paintpot_xpm', render(PAINT_POT, 24))
+    write_xpm(os.path.join(HERE, 'glyphs', 'paintpot@2x.xpm'), 'paintpot_2x_xpm', render(PAINT_POT, 48))
+    for name, picture in (('window', WINDOW_ICON), ('program', PROGRAM_ICON)):
+        write_xpm(os.path.join(HERE, 'icons', name + '.xpm'), name + '_xpm', render(picture, 32))
+        write_xpm(os.path.join(HERE, 'icons', name + '@2x.xpm'), name + '_2x_xpm', render(picture, 64))
     for size in (16, 22, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(HERE, 'hicolor', '%d.png' % size),
                   render(PROGRAM_ICON, size, samples=1 if size <= 32 else 4))

@@ -120,7 +120,8 @@ void TestExercise::cellToggles()
     WindowFixture::click(fm->Edit14);
     QCOMPARE(fm->Edit14->tag(), 1);
     QCOMPARE(fm->Edit14->color(), couleurs[6]);
-    QCOMPARE(fm->Edit14->palette().color(QPalette::Base), QColor(195, 0, 115));
+    // The colour shows: red 195, green 0, blue 115 in the middle of the cell.
+    QCOMPARE(fm->Edit14->grab().toImage().pixelColor(20, 20), QColor(195, 0, 115));
     QCOMPARE(int(nbColoriees), 1);
 
     WindowFixture::click(fm->Edit3);

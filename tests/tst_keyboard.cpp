@@ -107,7 +107,8 @@ void TestKeyboard::spaceActsAsAClick()
     QCOMPARE(int(nbColoriees), 1);
     // Letters do nothing to a cell.
     press(Qt::Key_A);
-    QCOMPARE(fm->Edit6->text(), QString());
+    QCOMPARE(fm->Edit6->tag(), 0);
+    QCOMPARE(int(nbColoriees), 1);
 }
 
 void TestKeyboard::focusMarkOnlyForTheKeyboard()

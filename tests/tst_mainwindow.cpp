@@ -120,7 +120,6 @@ void TestMainWindow::layout()
     else if (auto *button = qobject_cast<PushButton *>(control))
         shown = button->caption();
     else if (auto *cell = qobject_cast<EditBox *>(control)) {
-        shown = cell->text();
         QVERIFY(cell->isReadOnly());
         QCOMPARE(cell->color(), clWhite);
         QCOMPARE(cell->tag(), 0);

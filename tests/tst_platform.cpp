@@ -4,6 +4,7 @@
 #include "../platform/messagebox.h"
 #include "../platform/speedbutton.h"
 #include "../platform/timer.h"
+#include "../resources/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,7 +125,7 @@ void TestPlatform::realMessageBox()
 void TestPlatform::glyphHasSharpTwiceAsLargeSource()
 {
     SpeedButton button;
-    button.setGlyph(QStringLiteral(":/glyphs/paintpot.bmp"));
+    button.setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
     QCOMPARE(button.glyphSize(), QSize(24, 24));
 
     const QImage normal = button.glyphFor(1.0).toImage();

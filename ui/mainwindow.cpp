@@ -3,6 +3,7 @@
 
 #include "cellkeyboard.h"
 #include "../exercise/fractionwords.h"
+#include "../resources/pictures.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -45,10 +46,16 @@ Tfm::Tfm(QWidget *parent)
     setObjectName(QStringLiteral("fm"));
     setCaption(QStringLiteral("QUADRIVEL"));
     setBounds(187, 170, 696, 480);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
-    QFont font(QStringLiteral("Comic Sans MS"));
+    setWindowIcon(Pictures::windowIcon());
+    // Comic Sans MS is seldom on a Linux machine; Comic Neue draws the same
+    // hand-lettered shapes at nearly the same widths. Naming both spares
+    // the font configuration a search for a substitute, and since every
+    // text of the window is French that either font covers, no fallback
+    // fonts are gathered for missing characters.
+    QFont font;
+    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
     font.setPixelSize(16);
-    font.setStyleHint(QFont::Cursive);
+    font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 
     consigne = createLabel(this, "consigne", 53, 88, 596,
@@ -71,7 +78,7 @@ Tfm::Tfm(QWidget *parent)
     felicit->hide();
 
     speed = place(new SpeedButton(this), "speed", 384, 304, 25, 25);
-    speed->setGlyph(QStringLiteral(":/glyphs/paintpot.bmp"));
+    speed->setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
     speed->setHint(QStringLiteral("Cliquez ici pour tout colorier d'un coup"));
     speed->setAccessibleName(QStringLiteral("Tout colorier"));
     speed->setAccessibleDescription(speed->hint());

@@ -1,12 +1,11 @@
-// A cell is drawn as the style draws a read-only edit box, filled with its
-// colour. It is a plain widget rather than a QLineEdit: it never holds text,
-// and twenty text editors cost the start-up time a child waits through.
+// A cell is drawn as a flat read-only edit box filled with its colour. It is
+// a plain widget rather than a QLineEdit: it never holds text, and twenty
+// text editors cost start-up time that a child waits through.
 #include "editbox.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 QColor toQColor(TColor color)
 {
@@ -121,16 +120,12 @@ void EditBox::focusOutEvent(QFocusEvent *event)
 
 void EditBox::paintEvent(QPaintEvent *)
 {
+    // A square box with a one-pixel border: neighbouring cells overlap by
+    // that pixel, so the rectangle reads as one grid of thin lines.
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.rect = rect();
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    panel.palette.setColor(QPalette::Base, toQColor(color_));
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.fillRect(rect(), toQColor(color_));
+    painter.setPen(QColor(122, 122, 122));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     // An edit box shows focus by its caret; a cell has none, so it draws a
     // ring that a child can see on any colour. A mouse user sees no ring:

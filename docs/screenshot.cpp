@@ -1,0 +1,32 @@
+// Draws the window in the middle of a question, for the README:
+//   quadrivel-screenshot OUT.png
+// The question is fixed, so the picture changes only when the window does.
+#include "../exercise/exercisescreen.h"
+#include "../exercise/rules.h"
+#include "../exercise/series.h"
+#include "../exercise/state.h"
+#include "../platform/application.h"
+#include "../ui/mainwindow.h"
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quadrivel-screenshot OUT.png\n");
+        return 2;
+    }
+    Application application(argc, argv);
+    application.initialize();
+    application.createForm(fm);
+    fm->show();
+
+    fm->nouveau->click();
+    serie[1] = {20, 3, 4, couleurs[3]};
+    afficherQuestion();
+    // Eleven of the fifteen cells coloured: the child is on the way.
+    for (std::uint8_t i = 1; i <= 20 && nbColoriees < 11; ++i)
+        cases[i]->click();
+
+    return fm->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

@@ -233,6 +233,18 @@ void TestMainWindow::accessibleNames()
     QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, coloriée"));
     WindowFixture::click(fm->Edit7);
     QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, vide"));
+
+    // A screen reader presses a cell as it presses a button.
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(fm->Edit9);
+    QCOMPARE(cell->role(), QAccessible::Button);
+    QAccessibleActionInterface *actions = cell->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(fm->Edit9->tag(), 1);
+    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Case 9, coloriée"));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(int(nbColoriees), 0);
     WindowFixture::click(fm->speed);
     QCOMPARE(accessibleText(fm->Edit12, QAccessible::Name), QStringLiteral("Case 12, coloriée"));
 

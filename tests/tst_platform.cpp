@@ -51,15 +51,15 @@ void TestPlatform::timerFiresEveryIntervalWhileEnabled()
 void TestPlatform::timerEnablingTwiceDoesNotRestart()
 {
     Timer timer;
-    timer.setInterval(300);
+    timer.setInterval(400);
     QSignalSpy fired(&timer, &Timer::timer);
     QElapsedTimer clock;
     clock.start();
     timer.setEnabled(true);
-    QTest::qWait(150);
-    timer.setEnabled(true);   // no effect: still due at 300 ms, not 450
+    QTest::qWait(200);
+    timer.setEnabled(true);   // no effect: still due at 400 ms, not 600
     QVERIFY(fired.wait(2000));
-    QVERIFY2(clock.elapsed() < 420, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 550, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestPlatform::timerIntervalChangeRestarts()

@@ -132,6 +132,14 @@ void TestRules::fractionWords_data()
         }
     }
     QTest::newRow("no question yet") << 0 << 0 << QString();
+    // The irregular and plural forms, written out.
+    QTest::newRow("un demi") << 1 << 2 << "un demi";
+    QTest::newRow("un tiers") << 1 << 3 << "un tiers";
+    QTest::newRow("deux tiers") << 2 << 3 << "deux tiers";
+    QTest::newRow("trois quarts") << 3 << 4 << "trois quarts";
+    QTest::newRow("un cinquième") << 1 << 5 << "un cinquième";
+    QTest::newRow("onze douzièmes") << 11 << 12 << "onze douzièmes";
+    QTest::newRow("dix-sept vingtièmes") << 17 << 20 << "dix-sept vingtièmes";
 }
 
 void TestRules::fractionWords()

@@ -9,11 +9,21 @@
 
 namespace {
 
-QPixmap withTransparentCorner(const QImage &image)
+QPixmap withTransparentCorner(QImage image)
 {
+    const QRgb corner = image.pixel(0, image.height() - 1);
+    if (image.format() == QImage::Format_Indexed8) {
+        // A palette image: make the corner's palette entry transparent.
+        QList<QRgb> colours = image.colorTable();
+        for (QRgb &colour : colours) {
+            if (colour == corner)
+                colour = qRgba(0, 0, 0, 0);
+        }
+        image.setColorTable(colours);
+        return QPixmap::fromImage(image);
+    }
     QPixmap pixmap = QPixmap::fromImage(image);
-    const QColor corner = image.pixelColor(0, image.height() - 1);
-    pixmap.setMask(pixmap.createMaskFromColor(corner, Qt::MaskInColor));
+    pixmap.setMask(pixmap.createMaskFromColor(QColor::fromRgb(corner), Qt::MaskInColor));
     return pixmap;
 }
 

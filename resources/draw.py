@@ -2,8 +2,8 @@
 """Draws the program's pictures from one description each.
 
 Every picture is a list of shapes in a 0..1 square. The same list gives the
-16-colour pictures the program shows (XPM, which is C source: compiled in,
-read without an image decoder) (one pixel sampled at each pixel's
+16-colour pictures the program shows (palette indexes as C source, compiled
+in and shown without an image decoder) (one pixel sampled at each pixel's
 centre, so edges stay sharp at 1x and 2x), the icons of the desktop theme
 (smoothed at the larger sizes) and a scalable SVG.
 
@@ -157,25 +157,17 @@ def write_png(path, rows):
         f.write(chunk(b'IEND', b''))
 
 
-def write_xpm(path, name, rows):
-    """An XPM image, which is C source: the program includes it and Qt reads
-    it without an image decoder. Transparent pixels are 'None'."""
-    colours = {}
-    for row in rows:
-        for px in row:
-            key = px[:3] if px[3] == 255 else None
-            colours.setdefault(key, None)
-    codes = 'abcdefghijklmnopqrstuvwxyz'
-    table = {c: codes[i] for i, c in enumerate(colours)}
+def write_indexed(path, name, rows):
+    """The picture as C source: palette indexes, one byte a pixel, and the
+    16-colour palette with one more entry, 16, for a transparent pixel. The
+    program wraps the bytes in an image as they are: nothing to decode."""
     size = len(rows)
-    out = ['/* XPM */', 'static const char *const %s[] = {' % name,
-           '"%d %d %d 1",' % (size, size, len(table))]
-    for colour, code in table.items():
-        value = 'None' if colour is None else '#%02X%02X%02X' % colour
-        out.append('"%s c %s",' % (code, value))
+    out = ['// Drawn by draw.py: %d x %d pixels, indexes into the 16-colour palette' % (size, size),
+           '// (16: transparent).',
+           'alignas(4) static const unsigned char %s[] = {' % name]
     for row in rows:
-        out.append('"%s",' % ''.join(table[px[:3] if px[3] == 255 else None] for px in row))
-    out[-1] = out[-1].rstrip(',')
+        out.append('    ' + ', '.join('%2d' % (PALETTE.index(px[:3]) if px[3] == 255 else 16)
+                                    for px in row) + ',')
     out.append('};')
     with open(path, 'w') as f:
         f.write('\n'.join(out) + '\n')
@@ -206,11 +198,11 @@ def main():
     os.makedirs(os.path.join(HERE, 'glyphs'), exist_ok=True)
     os.makedirs(os.path.join(HERE, 'icons'), exist_ok=True)
     os.makedirs(os.path.join(HERE, 'hicolor'), exist_ok=True)
-    write_xpm(os.path.join(HERE, 'glyphs', 'paintpot.xpm'), 'paintpot_xpm', render(PAINT_POT, 24))
-    write_xpm(os.path.join(HERE, 'glyphs', 'paintpot@2x.xpm'), 'paintpot_2x_xpm', render(PAINT_POT, 48))
+    write_indexed(os.path.join(HERE, 'glyphs', 'paintpot.inc'), 'paintpot24', render(PAINT_POT, 24))
+    write_indexed(os.path.join(HERE, 'glyphs', 'paintpot@2x.inc'), 'paintpot48', render(PAINT_POT, 48))
     for name, picture in (('window', WINDOW_ICON), ('program', PROGRAM_ICON)):
-        write_xpm(os.path.join(HERE, 'icons', name + '.xpm'), name + '_xpm', render(picture, 32))
-        write_xpm(os.path.join(HERE, 'icons', name + '@2x.xpm'), name + '_2x_xpm', render(picture, 64))
+        write_indexed(os.path.join(HERE, 'icons', name + '.inc'), name + '32', render(picture, 32))
+        write_indexed(os.path.join(HERE, 'icons', name + '@2x.inc'), name + '64', render(picture, 64))
     for size in (16, 22, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(HERE, 'hicolor', '%d.png' % size),
                   render(PROGRAM_ICON, size, samples=1 if size <= 32 else 4))

@@ -10,13 +10,14 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export SESSION_SLOW=8
 status=0
-dbus-run-session -- "$here/session.sh" valgrind --quiet --leak-check=full \
+dbus-run-session -- "$here/session.sh" valgrind -v --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --error-exitcode=97 \
     --suppressions="$here/valgrind.supp" --num-callers=40 --log-file="$log" \
     "$program" || status=$?
 if [ "$status" != 0 ]; then
-    cat "$log"
+    grep -v '^--' "$log"
     echo "memcheck: the session ended with status $status"
     exit 1
 fi
+grep -o 'used_suppression: .*' "$log" | sed 's/^/memcheck: /' || true
 echo "memcheck: no memory error, no definitely-lost block"

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTimer>
 
@@ -126,7 +127,7 @@ void TestMainWindow::layout()
     }
     QCOMPARE(shown, text);
 
-    QCOMPARE(control->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(control->font().family(), fm->font().family());
     QCOMPARE(control->font().pixelSize(), 16);
 }
 
@@ -139,6 +140,10 @@ void TestMainWindow::windowPlaceAndFont()
     QVERIFY(fm->windowIcon().availableSizes().contains(QSize(32, 32)));
 
     // Comic Sans MS where it is installed, its look-alike elsewhere.
+    QCOMPARE(fm->font().family(), QFontDatabase::families().contains("Comic Sans MS")
+                                      ? QStringLiteral("Comic Sans MS")
+                                      : QStringLiteral("Comic Neue"));
+    QCOMPARE(fm->font().styleStrategy(), QFont::NoFontMerging);
     const QString family = QFontInfo(fm->font()).family();
     QVERIFY2(family == QStringLiteral("Comic Sans MS") || family == QStringLiteral("Comic Neue"),
              qPrintable(family));

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontDatabase>
 
 Tfm *fm = nullptr;
 Table1<EditBox *, 20> cases;
@@ -30,6 +31,17 @@ Control *place(Control *control, const char *name, int left, int top, int width,
     return control;
 }
 
+// Comic Sans MS where it is installed; elsewhere (most Linux machines)
+// Comic Neue, which draws the same hand-lettered shapes at nearly the same
+// widths. Naming an installed family spares the font configuration a search
+// for an alias, and since every text of the window is French that either
+// font covers, no fallback fonts are gathered for missing characters.
+QString windowFontFamily()
+{
+    const QString designed = QStringLiteral("Comic Sans MS");
+    return QFontDatabase::families().contains(designed) ? designed : QStringLiteral("Comic Neue");
+}
+
 Label *createLabel(QWidget *parent, const char *name, int left, int top, int width,
                    const QString &caption)
 {
@@ -47,13 +59,7 @@ Tfm::Tfm(QWidget *parent)
     setCaption(QStringLiteral("QUADRIVEL"));
     setBounds(187, 170, 696, 480);
     setWindowIcon(Pictures::windowIcon());
-    // Comic Sans MS is seldom on a Linux machine; Comic Neue draws the same
-    // hand-lettered shapes at nearly the same widths. Naming both spares
-    // the font configuration a search for a substitute, and since every
-    // text of the window is French that either font covers, no fallback
-    // fonts are gathered for missing characters.
-    QFont font;
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    QFont font(windowFontFamily());
     font.setPixelSize(16);
     font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);

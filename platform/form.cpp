@@ -20,10 +20,18 @@ bool Form::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
         fitFrameToBounds();
+        break;
+    case QEvent::Paint:
+        // Asking for the frame costs a trip to the display server: it waits
+        // until the first frame is on screen. A window manager that frames
+        // the window later moves it, which asks again.
+        if (!firstPainted_) {
+            firstPainted_ = true;
+            QMetaObject::invokeMethod(this, &Form::fitFrameToBounds, Qt::QueuedConnection);
+        }
         break;
     default:
         break;

@@ -28,4 +28,5 @@ private:
 
     QRect bounds_;
     bool framed_ = false;
+    bool firstPainted_ = false;
 };

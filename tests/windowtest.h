@@ -24,6 +24,8 @@ public:
         window_.reset(new Tfm());
         fm = window_.get();
         fm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fm));
+        QCoreApplication::processEvents();
         MessageBox::setHandler([this](const QString &title, const QString &text) {
             titles << title;
             messages << text;

@@ -5,7 +5,6 @@
 #include "../resources/pictures.h"
 
 #include <QFileInfo>
-#include <QFont>
 
 #include <fontconfig/fontconfig.h>
 

@@ -49,7 +49,6 @@ private slots:
     void layout();
     void windowPlaceAndFont();
     void idleScreen();
-    void tabOrder();
     void cellsGatheredInOrder();
     void quitEndsTheProgram_data();
     void quitEndsTheProgram();
@@ -62,37 +61,45 @@ private:
 
 void TestMainWindow::layout_data()
 {
+    QTest::addColumn<int>("creation");   // place in the order the controls are made
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("place");   // width and height -1: sized to its text
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("visible");  // at start
+    QTest::addColumn<int>("tabOrder");  // -1: takes no focus
+    QTest::addColumn<bool>("tabStop");
     QTest::addColumn<bool>("handCursor");
 
-    const QString idle = QString();
-    QTest::newRow("consigne") << "consigne" << "Label" << QRect(53, 88, -1, -1)
+    int row = 0;
+    // In creation order: where two overlap, the later is drawn above.
+    QTest::newRow("consigne") << row++ << "consigne" << "Label" << QRect(53, 88, -1, -1)
                               << "Coloriez            du rectangle (clique sur une case pour la "
                                  "colorier ou la décolorer)"
-                              << false << false;
-    QTest::newRow("trait") << "trait" << "Label" << QRect(123, 80, -1, -1) << "____" << false << false;
-    QTest::newRow("nume") << "nume" << "Label" << QRect(130, 72, -1, -1) << " " << true << false;
-    QTest::newRow("deno") << "deno" << "Label" << QRect(131, 104, -1, -1) << "" << true << false;
-    QTest::newRow("felicit") << "felicit" << "Label" << QRect(72, 192, -1, -1) << "Bonne réponse !"
-                             << false << false;
-    QTest::newRow("speed") << "speed" << "SpeedButton" << QRect(384, 304, 25, 25) << "" << false
-                           << false;
+                              << false << -1 << false << false;
+    QTest::newRow("trait") << row++ << "trait" << "Label" << QRect(123, 80, -1, -1) << "____" << false << -1
+                           << false << false;
+    QTest::newRow("nume") << row++ << "nume" << "Label" << QRect(130, 72, -1, -1) << " " << true << -1
+                          << false << false;
+    QTest::newRow("deno") << row++ << "deno" << "Label" << QRect(131, 104, -1, -1) << "" << true << -1
+                          << false << false;
+    QTest::newRow("felicit") << row++ << "felicit" << "Label" << QRect(72, 192, -1, -1) << "Bonne réponse !"
+                             << false << -1 << false << false;
+    // The paint pot also takes the focus from the keyboard, after "Valider".
+    QTest::newRow("speed") << row++ << "speed" << "SpeedButton" << QRect(384, 304, 25, 25) << "" << false
+                           << 22 << true << false;
     for (int i = 1; i <= 20; ++i) {
         const int x = i <= 16 ? 224 + 40 * ((i - 1) % 4) : 384;
         const int y = i <= 16 ? 128 + 40 * ((i - 1) / 4) : 128 + 40 * (i - 17);
-        QTest::addRow("Edit%d", i) << QString("Edit%1").arg(i) << "EditBox" << QRect(x, y, 41, 41)
-                                   << "" << false << true;
+        QTest::addRow("Edit%d", i) << row++ << QString("Edit%1").arg(i) << "EditBox" << QRect(x, y, 41, 41)
+                                   << "" << false << i - 1 << (i != 1) << true;
     }
-    QTest::newRow("nouveau") << "nouveau" << "PushButton" << QRect(56, 24, 113, 33)
-                             << "Nouvelle série" << true << false;
-    QTest::newRow("valid") << "valid" << "PushButton" << QRect(248, 304, 97, 33) << "Valider"
-                           << false << false;
-    QTest::newRow("quit") << "quit" << "PushButton" << QRect(504, 24, 97, 33) << "Quitter" << true
-                          << false;
+    QTest::newRow("nouveau") << row++ << "nouveau" << "PushButton" << QRect(56, 24, 113, 33)
+                             << "Nouvelle série" << true << 20 << true << false;
+    QTest::newRow("valid") << row++ << "valid" << "PushButton" << QRect(248, 304, 97, 33) << "Valider"
+                           << false << 21 << true << false;
+    QTest::newRow("quit") << row++ << "quit" << "PushButton" << QRect(504, 24, 97, 33) << "Quitter" << true
+                          << 23 << true << false;
 }
 
 void TestMainWindow::layout()
@@ -102,7 +109,10 @@ void TestMainWindow::layout()
     QFETCH(QRect, place);
     QFETCH(QString, text);
     QFETCH(bool, visible);
+    QFETCH(int, tabOrder);
+    QFETCH(bool, tabStop);
     QFETCH(bool, handCursor);
+    QFETCH(int, creation);
 
     auto *control = fm->findChild<QWidget *>(name);
     QVERIFY(control);
@@ -114,6 +124,25 @@ void TestMainWindow::layout()
         QCOMPARE(control->size(), place.size());
     QCOMPARE(control->isVisible(), visible);
     QCOMPARE(control->cursor().shape(), handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
+
+    // The place in the chain that Tab follows, counted from cell 1.
+    QStringList chain;
+    QWidget *w = fm->Edit1;
+    do {
+        if (w->parentWidget() == fm && w->focusPolicy() != Qt::NoFocus)
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != fm->Edit1);
+    QCOMPARE(int(chain.indexOf(name)), tabOrder);
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
+
+    // Created in the designed order.
+    QList<QObject *> created;
+    for (QObject *child : fm->children()) {
+        if (child->isWidgetType())
+            created << child;
+    }
+    QCOMPARE(int(created.indexOf(control)), creation);
 
     QString shown;
     if (auto *label = qobject_cast<Label *>(control))
@@ -137,7 +166,7 @@ void TestMainWindow::windowPlaceAndFont()
     // No window manager draws a frame here, so the outer size is the client's.
     QCOMPARE(fm->frameGeometry(), QRect(187, 170, 696, 480));
     QVERIFY(!fm->windowIcon().isNull());
-    QVERIFY(fm->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(fm->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {64, 64}}));
 
     // Comic Sans MS where it is installed, its look-alike elsewhere.
     QCOMPARE(fm->font().family(), QFontDatabase::families().contains("Comic Sans MS")
@@ -167,27 +196,6 @@ void TestMainWindow::idleScreen()
     QCOMPARE(shown, (QStringList{"deno", "nouveau", "nume", "quit"}));
     QVERIFY(!fm->Timer1->enabled());
     QCOMPARE(fm->Timer1->interval(), 1000);
-}
-
-void TestMainWindow::tabOrder()
-{
-    QStringList chain;
-    QWidget *w = fm->Edit1;
-    do {
-        if (!w->objectName().isEmpty() && w->parentWidget() == fm)
-            chain << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != fm->Edit1);
-    QStringList expected;
-    for (int i = 1; i <= 20; ++i)
-        expected << QString("Edit%1").arg(i);
-    expected << "nouveau" << "valid" << "speed" << "quit";
-    QCOMPARE(chain.mid(chain.indexOf("Edit1"), expected.size()), expected);
-
-    QCOMPARE(fm->Edit1->focusPolicy(), Qt::ClickFocus);   // not reached by Tab
-    for (int i = 2; i <= 20; ++i)
-        QCOMPARE(cases[std::size_t(i)]->focusPolicy(), Qt::StrongFocus);
-    QVERIFY(fm->nouveau->focusPolicy() & Qt::TabFocus);
 }
 
 void TestMainWindow::cellsGatheredInOrder()

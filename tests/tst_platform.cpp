@@ -28,6 +28,7 @@ private slots:
     void title();
     void realMessageBox();
     void glyphHasSharpTwiceAsLargeSource();
+    void glyphOnScreen();
 };
 
 void TestPlatform::timerFiresEveryIntervalWhileEnabled()
@@ -150,6 +151,35 @@ void TestPlatform::glyphHasSharpTwiceAsLargeSource()
                 teal = teal || image.pixelColor(x, y) == QColor(0, 128, 128);
         QVERIFY(teal);
     }
+}
+
+// Run also with QT_SCALE_FACTOR=2: on such a screen the button shows the
+// 48 x 48 picture pixel for pixel, not the small one enlarged.
+void TestPlatform::glyphOnScreen()
+{
+    SpeedButton button;
+    button.setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
+    button.resize(25, 25);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const qreal scale = button.devicePixelRatioF();
+    const QImage shown = button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage source = (scale == 2 ? Pictures::paintPotTwiceAsLarge() : Pictures::paintPot())
+                              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.width(), int(25 * scale));
+    const QRgb silver = source.pixel(0, source.height() - 1);
+    // The glyph sits one pixel in from the button's top-left corner.
+    const int at = int(scale);
+    int compared = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            if (source.pixel(x, y) == silver)
+                continue;   // transparent: the button shows through
+            QCOMPARE(shown.pixel(at + x, at + y), source.pixel(x, y));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > (scale == 2 ? 400 : 100));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -21,17 +21,18 @@ class WindowFixture
 public:
     WindowFixture()
     {
-        window_.reset(new Tfm());
-        fm = window_.get();
-        fm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fm));
-        QCoreApplication::processEvents();
+        // First, so that no real box can ever wait for a person.
         MessageBox::setHandler([this](const QString &title, const QString &text) {
             titles << title;
             messages << text;
             if (whileBoxOpen)
                 whileBoxOpen();
         });
+        window_.reset(new Tfm());
+        fm = window_.get();
+        fm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fm));
+        QCoreApplication::processEvents();   // the frame is fitted after the first paint
     }
 
     ~WindowFixture()

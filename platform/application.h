@@ -29,8 +29,6 @@ public:
 
     int run();
 
-    Form *mainForm() const { return mainForm_.get(); }
-
     // The title of the message boxes, taken from the program's file name.
     static QString title();
     // The rule behind title(): the file name without folder and extension,

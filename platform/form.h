@@ -16,7 +16,6 @@ public:
 
     // Left, top, width and height of the whole window, frame included.
     void setBounds(int left, int top, int width, int height);
-    QRect bounds() const { return bounds_; }
 
     void close() { QWidget::close(); }
 

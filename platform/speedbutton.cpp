@@ -2,29 +2,24 @@
 // scaled by the style, so the picture stays sharp.
 #include "speedbutton.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace {
 
-QPixmap withTransparentCorner(QImage image)
+QPixmap withTransparentCorner(const QImage &image)
 {
-    const QRgb corner = image.pixel(0, image.height() - 1);
-    if (image.format() == QImage::Format_Indexed8) {
-        // A palette image: make the corner's palette entry transparent.
-        QList<QRgb> colours = image.colorTable();
-        for (QRgb &colour : colours) {
-            if (colour == corner)
-                colour = qRgba(0, 0, 0, 0);
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb corner = argb.pixel(0, argb.height() - 1);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (line[x] == corner)
+                line[x] = qRgba(0, 0, 0, 0);
         }
-        image.setColorTable(colours);
-        return QPixmap::fromImage(image);
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setMask(pixmap.createMaskFromColor(QColor::fromRgb(corner), Qt::MaskInColor));
-    return pixmap;
+    return QPixmap::fromImage(argb);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #   bench/startup.sh [RUNS]      (default 20; after ./scripts/setup)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+[ -n "${PRIVATE_DISPLAY:-}" ] || exec "$here/scripts/private-display" "$0" "$@"
 runs=${1:-20}
 build="$here/build"
 "$here/scripts/setup" "$build" >/dev/null
@@ -16,17 +17,6 @@ for tool in "$build/bench/firstframe" "$build/bench/barewindow" "$build/bench/on
     [ -x "$tool" ] || { echo "startup: $tool was not built" >&2; exit 1; }
 done
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec dbus-run-session -- "$0" "$@"
-fi
-display=$(( 100 + RANDOM % 400 ))
-while [ -e "/tmp/.X11-unix/X$display" ]; do display=$(( display + 1 )); done
-Xvfb ":$display" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 measure() { "$build/bench/firstframe" "$@" 2>/dev/null; }

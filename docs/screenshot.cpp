@@ -1,12 +1,12 @@
 // Draws the window in the middle of a question, for the README:
 //   quadrivel-screenshot OUT.png
 // The question is fixed, so the picture changes only when the window does.
-#include "../exercise/exercisescreen.h"
-#include "../exercise/rules.h"
-#include "../exercise/series.h"
-#include "../exercise/state.h"
-#include "../platform/application.h"
-#include "../ui/mainwindow.h"
+#include "exercise/rules.h"
+#include "exercise/series.h"
+#include "exercise/state.h"
+#include "platform/application.h"
+#include "ui/exercisescreen.h"
+#include "ui/mainwindow.h"
 
 #include <cstdio>
 

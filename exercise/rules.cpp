@@ -1,18 +1,30 @@
 // The rules of the exercise, kept apart from any window.
-#include "rules.h"
+#include "exercise/rules.h"
+
+PlaceCase placeDeLaCase(std::uint8_t i)
+{
+    if (i <= 16)
+        return {(i - 1) % 4, (i - 1) / 4};
+    return {4, i - 17};
+}
+
+Forme formeDe(std::uint8_t nbCases)
+{
+    switch (nbCases) {
+    case 15: return {5, 3};
+    case 16: return {4, 4};
+    case 20: return {5, 4};
+    default: return {4, 3};   // 12, and the common cells before any question
+    }
+}
 
 bool caseDeLaForme(std::uint8_t nbCases, std::uint8_t i)
 {
     if (i < 1 || i > nbCasesMax)
         return false;
-    if (i <= 12)
-        return true;
-    switch (nbCases) {
-    case 15: return i >= 17 && i <= 19;
-    case 16: return i <= 16;
-    case 20: return true;
-    default: return false;
-    }
+    const Forme forme = formeDe(nbCases);
+    const PlaceCase place = placeDeLaCase(i);
+    return place.colonne < forme.colonnes && place.ligne < forme.lignes;
 }
 
 std::uint8_t nombreAttendu(const TQuestion &q)

@@ -1,17 +1,35 @@
-// The rules of the exercise: the shape of each rectangle, the count a
-// question expects, the points an attempt earns and the texts that say so.
+// The rules of the exercise: where each cell lies, the shape of each
+// rectangle, the count a question expects, the points an attempt earns and
+// the texts that say so.
 #pragma once
 
-#include "series.h"
+#include "exercise/series.h"
 
 #include <cstdint>
 #include <string>
 
+// Cells are numbered 1 to nbCasesMax; cells 1 to nbCasesCommunes belong to
+// every rectangle, only the others change from one question to the next.
 inline constexpr std::uint8_t nbCasesMax = 20;
+inline constexpr std::uint8_t nbCasesCommunes = 12;
 
-// Whether cell i (1 to 20) belongs to the rectangle of nbCases cells:
-// 12 is 4 x 3 (cells 1-12), 15 is 5 x 3 (1-12 and 17-19),
-// 16 is 4 x 4 (1-16), 20 is 5 x 4 (1-20).
+// Where cell i (1 to 20) lies, counted from 0: cells 1 to 16 make four
+// rows of four, cells 17 to 20 a fifth column to their right.
+struct PlaceCase {
+    int colonne;
+    int ligne;
+};
+PlaceCase placeDeLaCase(std::uint8_t i);
+
+// The rectangle of nbCases cells: 12 is 4 x 3, 15 is 5 x 3, 16 is 4 x 4 and
+// 20 is 5 x 4 (columns x rows), each made of the cells lying in it.
+struct Forme {
+    int colonnes;
+    int lignes;
+};
+Forme formeDe(std::uint8_t nbCases);
+
+// Whether cell i belongs to the rectangle of nbCases cells.
 bool caseDeLaForme(std::uint8_t nbCases, std::uint8_t i);
 
 // The number of cells that the question's fraction of its rectangle makes.

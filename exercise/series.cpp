@@ -1,6 +1,6 @@
 // The question draw: size, then denominator, then numerator until it is a
 // proper fraction, and a colour once the question is known to be new.
-#include "series.h"
+#include "exercise/series.h"
 
 #include <chrono>
 #include <random>

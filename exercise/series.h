@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "../platform/color.h"
+#include "platform/color.h"
 
 // Every table of the exercise counts from 1, as cell and question numbers do.
 template <typename T, std::size_t N>

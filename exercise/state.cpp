@@ -1,5 +1,5 @@
 // The exercise state lives for the whole run and starts at zero.
-#include "state.h"
+#include "exercise/state.h"
 
 bool premierEssai = false;
 std::uint8_t score = 0;

@@ -1,8 +1,7 @@
 // The application object over QApplication.
-#include "application.h"
+#include "platform/application.h"
 
-#include "form.h"
-#include "../resources/pictures.h"
+#include "platform/form.h"
 
 #include <QFileInfo>
 
@@ -26,8 +25,6 @@ void Application::initialize()
     // it is done once, before any window asks for a font.
     if (fontConfiguration_.joinable())
         fontConfiguration_.join();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quadrivel.Quadrivel"));
-    QGuiApplication::setWindowIcon(Pictures::programIcon());
 }
 
 void Application::adopt(Form *form)

@@ -1,7 +1,7 @@
 // A cell is drawn as a flat read-only edit box filled with its colour. It is
 // a plain widget rather than a QLineEdit: it never holds text, and twenty
 // text editors cost start-up time that a child waits through.
-#include "editbox.h"
+#include "platform/editbox.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

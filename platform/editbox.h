@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "color.h"
+#include "platform/color.h"
 
 class EditBox : public QWidget
 {

@@ -1,6 +1,6 @@
 // The frame's thickness is known only once a window manager has framed the
 // window, so the client area is trimmed then to keep the outer size.
-#include "form.h"
+#include "platform/form.h"
 
 #include <QEvent>
 

@@ -1,5 +1,5 @@
 // A self-sizing label: it grows or shrinks from its top-left corner.
-#include "label.h"
+#include "platform/label.h"
 
 Label::Label(QWidget *parent)
     : QLabel(parent)

@@ -1,7 +1,7 @@
 // A parentless dialog is centred on the screen by Qt itself.
-#include "messagebox.h"
+#include "platform/messagebox.h"
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
 // Push buttons never become the window's default button: Enter in a cell
 // must not press one behind the child's back.
-#include "pushbutton.h"
+#include "platform/pushbutton.h"
 
 PushButton::PushButton(QWidget *parent)
     : QPushButton(parent)

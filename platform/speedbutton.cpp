@@ -1,6 +1,6 @@
 // The glyph is drawn at its own size in the middle of the button, never
 // scaled by the style, so the picture stays sharp.
-#include "speedbutton.h"
+#include "platform/speedbutton.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

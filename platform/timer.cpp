@@ -1,5 +1,5 @@
 // The timer over QTimer.
-#include "timer.h"
+#include "platform/timer.h"
 
 Timer::Timer(QObject *parent)
     : QObject(parent)

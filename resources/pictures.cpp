@@ -1,13 +1,13 @@
 // Each picture at 1x and 2x, drawn from one description by draw.py and
 // compiled in as indexes into the 16-colour palette.
-#include "pictures.h"
+#include "resources/pictures.h"
 
-#include "glyphs/paintpot.inc"
-#include "glyphs/paintpot@2x.inc"
-#include "icons/program.inc"
-#include "icons/program@2x.inc"
-#include "icons/window.inc"
-#include "icons/window@2x.inc"
+#include "resources/glyphs/paintpot.inc"
+#include "resources/glyphs/paintpot@2x.inc"
+#include "resources/icons/program.inc"
+#include "resources/icons/program@2x.inc"
+#include "resources/icons/window.inc"
+#include "resources/icons/window@2x.inc"
 
 #include <QPixmap>
 

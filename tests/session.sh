@@ -2,22 +2,16 @@
 # Plays a short session in the real program on a private X server, with the
 # mouse and the keyboard as a child would: a new series, a few cells, the
 # paint pot, a wrong answer and its message box, then "Quitter".
-#   session.sh [COMMAND...] PROGRAM
+#   scripts/private-display session.sh [COMMAND...] PROGRAM
 # COMMAND wraps the program (strace, valgrind, ...). Exits with the
 # program's status; 124 when a step never came.
 set -euo pipefail
 slow=${SESSION_SLOW:-1}     # patience multiplier for slow wrappers
 
-display=$(( 100 + RANDOM % 400 ))
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$(( display + 1 )); done
-Xvfb ":$display" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 program=
-cleanup() { [ -n "$program" ] && kill "$program" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
+cleanup() { [ -n "$program" ] && kill "$program" 2>/dev/null; wait 2>/dev/null || true; }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+[ -n "${PRIVATE_DISPLAY:-}" ] || { echo "session: run me with scripts/private-display" >&2; exit 2; }
 
 "$@" &
 program=$!

@@ -1,31 +1,14 @@
 // A series played in the real window with the mouse, as a child plays it:
 // shapes, colouring, the paint bucket, answers, points, messages and the
 // congratulation's one-second life.
-#include "windowtest.h"
+#include "exercise/rules.h"
+#include "exercise/state.h"
+#include "tests/windowfixture.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 
 namespace {
-
-QList<int> visibleCells()
-{
-    QList<int> shown;
-    for (std::size_t i = 1; i <= 20; ++i) {
-        if (cases[i]->isVisible())
-            shown << int(i);
-    }
-    return shown;
-}
-
-QList<int> cellsOf(int nbCases)
-{
-    QList<int> cells;
-    for (int i = 1; i <= 20; ++i) {
-        if (caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i)))
-            cells << i;
-    }
-    return cells;
-}
 
 // Ten questions of every shape; the last one expects 19 cells.
 std::vector<TQuestion> tenQuestions()
@@ -75,7 +58,7 @@ void TestExercise::startShowsTheExercise()
     QCOMPARE(int(score), 0);
     QCOMPARE(int(nbColoriees), 0);
     QVERIFY(premierEssai);
-    QCOMPARE(visibleCells(), cellsOf(serie[1].nbCases));
+    QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(serie[1].nbCases));
     QCOMPARE(fm->nume->caption(), QString::number(serie[1].numerateur));
     QCOMPARE(fm->deno->caption(), QString::number(serie[1].denominateur));
     QCOMPARE(WindowFixture::colouredCells(), 0);
@@ -100,14 +83,14 @@ void TestExercise::shapeChanges()
         serie[1].denominateur = 5;
     if (to == 15)
         serie[2].denominateur = 5;
-    QCOMPARE(visibleCells(), cellsOf(from));
+    QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(from));
 
     // Leave the first question coloured by the bucket, then fail it twice.
     WindowFixture::click(fm->speed);
     WindowFixture::click(fm->valid);
     WindowFixture::click(fm->valid);
     QCOMPARE(int(numQuestion), 2);
-    QCOMPARE(visibleCells(), cellsOf(to));
+    QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(to));
     QCOMPARE(WindowFixture::colouredCells(), 0);
     for (EditBox *cell : cases)
         QCOMPARE(cell->color(), clWhite);   // hidden ones too
@@ -268,7 +251,7 @@ void TestExercise::wholeSeries()
         for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid,
                                            fm->speed})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QCOMPARE(visibleCells(), QList<int>{});
+        QCOMPARE(WindowFixture::visibleCells(), QList<int>{});
         QCOMPARE(int(score), 0);
         QCOMPARE(int(numQuestion), 1);
     }

@@ -1,9 +1,12 @@
 // Playing without a mouse: the arrow keys move between the cells as they
 // lie on screen, Space colours the focused cell, Tab and Space reach and
 // press the buttons, and a whole series is played from the keyboard.
-#include "windowtest.h"
+#include "exercise/rules.h"
+#include "exercise/state.h"
+#include "tests/windowfixture.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The window as built: every control's kind, place, text and settings, the
 // idle screen, the end of the program, and what a screen reader is told.
-#include "windowtest.h"
+#include "exercise/state.h"
+#include "tests/windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QTest>
 #include <QTimer>
 
 #include <private/qguiapplication_p.h>

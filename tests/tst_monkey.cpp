@@ -2,7 +2,11 @@
 // the program's promises checked after every action. A failure names its
 // seed and step; replay it with
 //   QUADRIVEL_MONKEY_SEED=<seed> QUADRIVEL_MONKEY_ACTIONS=<n> tst_monkey
-#include "windowtest.h"
+#include "exercise/rules.h"
+#include "exercise/state.h"
+#include "tests/windowfixture.h"
+
+#include <QTest>
 
 #include <random>
 
@@ -99,12 +103,8 @@ void TestMonkey::act()
 
     const unsigned roll = unsigned(chance() % 100);
     if (roll < 70) {
-        QList<EditBox *> shown;
-        for (EditBox *cell : cases) {
-            if (cell->isVisible())
-                shown << cell;
-        }
-        EditBox *cell = shown.at(qsizetype(chance() % std::uint64_t(shown.size())));
+        const QList<int> shown = WindowFixture::visibleCells();
+        EditBox *cell = cases[std::size_t(shown.at(qsizetype(chance() % std::uint64_t(shown.size()))))];
         WindowFixture::click(cell);
         if (chance() % 8 == 0)
             WindowFixture::click(cell);   // twice in a row

@@ -1,10 +1,10 @@
 // The controls under the window: the timer, the title rule, the message box
 // (the one test that opens a real modal box) and the button glyph.
-#include "../platform/application.h"
-#include "../platform/messagebox.h"
-#include "../platform/speedbutton.h"
-#include "../platform/timer.h"
-#include "../resources/pictures.h"
+#include "platform/application.h"
+#include "platform/messagebox.h"
+#include "platform/speedbutton.h"
+#include "platform/timer.h"
+#include "resources/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>

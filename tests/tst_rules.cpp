@@ -1,8 +1,9 @@
 // The rules of the exercise on every question the draw can make: the shape,
 // the expected count, the points, the messages and the fraction in words.
-#include "../exercise/fractionwords.h"
-#include "../exercise/rules.h"
-#include "../exercise/series.h"
+#include "exercise/rules.h"
+#include "exercise/series.h"
+#include "exercise/words.h"
+#include "tests/questiontable.h"
 
 #include <QTest>
 
@@ -54,9 +55,7 @@ void TestRules::expectedCount_data()
     QTest::addColumn<int>("denominateur");
     QTest::addColumn<int>("expected");
     // Every question the draw can make: 104 rows.
-    const std::pair<int, std::vector<int>> sizes[] = {
-        {12, {2, 3, 4, 6, 12}}, {15, {3, 5, 15}}, {16, {2, 4, 8, 16}}, {20, {2, 4, 5, 10, 20}}};
-    for (const auto &[size, denominators] : sizes) {
+    for (const auto &[size, denominators] : denominatorsBySize) {
         for (int d : denominators) {
             for (int n = 1; n < d; ++n) {
                 QTest::addRow("%d/%d of %d", n, d, size) << size << n << d << size * n / d;

@@ -1,7 +1,8 @@
 // The question draw: distinct questions, fields from their tables, the
 // order of the draws, the distributions and the reach of the draw.
-#include "../exercise/rules.h"
-#include "../exercise/series.h"
+#include "exercise/rules.h"
+#include "exercise/series.h"
+#include "tests/questiontable.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include <set>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,8 +52,53 @@ double chiSquareBound(int k)
     return k * std::pow(1.0 - a + z * std::sqrt(a), 3);
 }
 
-const std::map<int, std::vector<int>> denominatorsBySize = {
-    {12, {2, 3, 4, 6, 12}}, {15, {3, 5, 15}}, {16, {2, 4, 8, 16}}, {20, {2, 4, 5, 10, 20}}};
+// Answers each draw from a script and records the range each one asks for.
+// Once the script is spent it answers in turn 0, 1, 2, ... (modulo the
+// range), and gives up after a bounded number of such draws, so that a
+// draw that never ends fails the test at once instead of filling memory.
+class ScriptedSource
+{
+public:
+    explicit ScriptedSource(std::vector<unsigned> script)
+        : script_(std::move(script))
+    {
+        setRandomSource([this](unsigned n) { return answer(n); });
+    }
+    ~ScriptedSource() { setRandomSource({}); }
+
+    // Draws a series; false when it took more draws than the bound allows.
+    bool drawSeries()
+    {
+        try {
+            genererSerie();
+            return true;
+        } catch (const RunawayDraw &) {
+            return false;
+        }
+    }
+
+    std::vector<unsigned> asked;
+    static constexpr unsigned extraDraws = 10000;
+
+private:
+    struct RunawayDraw {};
+
+    unsigned answer(unsigned n)
+    {
+        asked.push_back(n);
+        if (at_ < script_.size())
+            return script_[at_++];
+        if (extra_ == extraDraws)
+            throw RunawayDraw{};
+        return extra_++ % n;
+    }
+
+    std::vector<unsigned> script_;
+    std::size_t at_ = 0;
+    unsigned extra_ = 0;
+};
+
+const char *const runaway = "the draw went on past its script and 10,000 more numbers";
 
 } // namespace
 
@@ -60,7 +107,6 @@ class TestSeries : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { setRandomSource({}); }
 
     void seriesAreDistinctAndFromTheTables();
     void drawOrder();
@@ -108,19 +154,15 @@ void TestSeries::drawOrder()
         script.push_back({19, (k - 1) / 4});
         script.push_back({9, k % 9});
     }
-    std::size_t at = 0;
-    unsigned extra = 0;
-    std::vector<unsigned> asked;
-    setRandomSource([&](unsigned n) {
-        asked.push_back(n);
-        return at < script.size() ? script[at++].value : extra++ % n;   // never stuck
-    });
-    genererSerie();
-
+    std::vector<unsigned> answers;
     std::vector<unsigned> expectedRanges;
-    for (const Draw &d : script)
+    for (const Draw &d : script) {
+        answers.push_back(d.value);
         expectedRanges.push_back(d.n);
-    QCOMPARE(asked, expectedRanges);
+    }
+    ScriptedSource source(answers);
+    QVERIFY2(source.drawSeries(), runaway);
+    QCOMPARE(source.asked, expectedRanges);
     for (unsigned k = 1; k <= 10; ++k) {
         const int size = tailles[(k - 1) % 4 + 1];
         QCOMPARE(keyOf(serie[k]), Key(size, size, int(1 + (k - 1) / 4)));
@@ -138,15 +180,9 @@ void TestSeries::rejectedQuestionIsDrawnAgainInPlace()
         0, 0, 0,         // and again
         3, 4, 6, 8,      // 20 cells, 7/20, colour 9
     };
-    std::vector<unsigned> asked;
-    std::size_t at = 0;
-    unsigned extra = 0;
-    setRandomSource([&](unsigned n) {
-        asked.push_back(n);
-        return at < answers.size() ? answers[at++] : extra++ % n;
-    });
-    genererSerie();
-    const std::vector<unsigned> firstAsked(asked.begin(), asked.begin() + 14);
+    ScriptedSource source(answers);
+    QVERIFY2(source.drawSeries(), runaway);
+    const std::vector<unsigned> firstAsked(source.asked.begin(), source.asked.begin() + 14);
     QCOMPARE(firstAsked, (std::vector<unsigned>{4, 5, 19, 9, 4, 5, 19, 4, 5, 19, 4, 5, 19, 9}));
     QCOMPARE(keyOf(serie[1]), Key(12, 2, 1));
     QCOMPARE(serie[1].couleur, couleurs[5]);

@@ -1,8 +1,8 @@
 // The next cell in a direction is the nearest visible one whose centre
 // lies that way, preferring the same row or column.
-#include "cellkeyboard.h"
+#include "ui/cellkeyboard.h"
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QKeyEvent>
 

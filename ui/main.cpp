@@ -1,12 +1,15 @@
 // QUADRIVEL: colour the fraction of the rectangle that the question asks for.
-#include "mainwindow.h"
-
-#include "../platform/application.h"
+#include "platform/application.h"
+#include "resources/pictures.h"
+#include "ui/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
     application.initialize();
+    // Who the program is, for the desktop: its menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quadrivel.Quadrivel"));
+    QGuiApplication::setWindowIcon(Pictures::programIcon());
     application.createForm(fm);
     return application.run();
 }

@@ -1,9 +1,14 @@
-// The window's layout, fixed in pixels, and its start and end.
-#include "mainwindow.h"
+// The window's layout, fixed in pixels, its start and end, and the handlers
+// of its controls.
+#include "ui/mainwindow.h"
 
-#include "cellkeyboard.h"
-#include "../exercise/fractionwords.h"
-#include "../resources/pictures.h"
+#include "exercise/rules.h"
+#include "exercise/state.h"
+#include "exercise/words.h"
+#include "platform/messagebox.h"
+#include "resources/pictures.h"
+#include "ui/cellkeyboard.h"
+#include "ui/exercisescreen.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -12,21 +17,25 @@
 Tfm *fm = nullptr;
 Table1<EditBox *, 20> cases;
 
+EditBox *Tfm::*const Tfm::cellFields[20] = {
+    &Tfm::Edit1,  &Tfm::Edit2,  &Tfm::Edit3,  &Tfm::Edit4,  &Tfm::Edit5,
+    &Tfm::Edit6,  &Tfm::Edit7,  &Tfm::Edit8,  &Tfm::Edit9,  &Tfm::Edit10,
+    &Tfm::Edit11, &Tfm::Edit12, &Tfm::Edit13, &Tfm::Edit14, &Tfm::Edit15,
+    &Tfm::Edit16, &Tfm::Edit17, &Tfm::Edit18, &Tfm::Edit19, &Tfm::Edit20};
+
 namespace {
 
-// Top-left corners of the cells, by cell number: four rows of four, and a
-// fifth column (cells 17 to 20) on the right.
+// The cells lie on a grid of 40-pixel pitch from (224, 128).
 QPoint cellPlace(int number)
 {
-    if (number <= 16)
-        return {224 + 40 * ((number - 1) % 4), 128 + 40 * ((number - 1) / 4)};
-    return {384, 128 + 40 * (number - 17)};
+    const PlaceCase place = placeDeLaCase(std::uint8_t(number));
+    return {224 + 40 * place.colonne, 128 + 40 * place.ligne};
 }
 
 template <typename Control>
-Control *place(Control *control, const char *name, int left, int top, int width, int height)
+Control *place(Control *control, const QString &name, int left, int top, int width, int height)
 {
-    control->setObjectName(QString::fromLatin1(name));
+    control->setObjectName(name);
     control->setGeometry(left, top, width, height);
     return control;
 }
@@ -45,9 +54,17 @@ QString windowFontFamily()
 Label *createLabel(QWidget *parent, const char *name, int left, int top, int width,
                    const QString &caption)
 {
-    auto *label = place(new Label(parent), name, left, top, width, 23);
+    auto *label = place(new Label(parent), QString::fromLatin1(name), left, top, width, 23);
     label->setCaption(caption);
     return label;
+}
+
+PushButton *createButton(QWidget *parent, const char *name, int left, int top, int width,
+                         const QString &caption)
+{
+    auto *button = place(new PushButton(parent), QString::fromLatin1(name), left, top, width, 33);
+    button->setCaption(caption);
+    return button;
 }
 
 } // namespace
@@ -64,9 +81,7 @@ Tfm::Tfm(QWidget *parent)
     font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 
-    consigne = createLabel(this, "consigne", 53, 88, 596,
-                           QStringLiteral("Coloriez            du rectangle (clique sur une case "
-                                          "pour la colorier ou la décolorer)"));
+    consigne = createLabel(this, "consigne", 53, 88, 596, QString::fromStdString(consigneAffichee()));
     consigne->setTransparent(true);
     consigne->hide();
 
@@ -83,7 +98,7 @@ Tfm::Tfm(QWidget *parent)
     felicit = createLabel(this, "felicit", 72, 192, 112, QStringLiteral("Bonne réponse !"));
     felicit->hide();
 
-    speed = place(new SpeedButton(this), "speed", 384, 304, 25, 25);
+    speed = place(new SpeedButton(this), QStringLiteral("speed"), 384, 304, 25, 25);
     speed->setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
     speed->setHint(QStringLiteral("Cliquez ici pour tout colorier d'un coup"));
     speed->setAccessibleName(QStringLiteral("Tout colorier"));
@@ -91,24 +106,18 @@ Tfm::Tfm(QWidget *parent)
     speed->hide();
     connect(speed, &SpeedButton::clicked, this, &Tfm::speedClick);
 
-    EditBox **cells[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,
-                         &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14,
-                         &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
-    for (int number = 1; number <= 20; ++number)
-        *cells[number - 1] = createCell(number);
+    for (int number = 1; number <= nbCasesMax; ++number)
+        this->*cellFields[number - 1] = createCell(number);
     Edit1->setFocusPolicy(Qt::ClickFocus);
 
-    nouveau = place(new PushButton(this), "nouveau", 56, 24, 113, 33);
-    nouveau->setCaption(QStringLiteral("Nouvelle série"));
+    nouveau = createButton(this, "nouveau", 56, 24, 113, QStringLiteral("Nouvelle série"));
     connect(nouveau, &PushButton::clicked, this, &Tfm::nouveauClick);
 
-    valid = place(new PushButton(this), "valid", 248, 304, 97, 33);
-    valid->setCaption(QStringLiteral("Valider"));
+    valid = createButton(this, "valid", 248, 304, 97, QStringLiteral("Valider"));
     valid->hide();
     connect(valid, &PushButton::clicked, this, &Tfm::validClick);
 
-    quit = place(new PushButton(this), "quit", 504, 24, 97, 33);
-    quit->setCaption(QStringLiteral("Quitter"));
+    quit = createButton(this, "quit", 504, 24, 97, QStringLiteral("Quitter"));
     connect(quit, &PushButton::clicked, this, &Tfm::quitClick);
 
     Timer1 = new Timer(this);
@@ -118,11 +127,17 @@ Tfm::Tfm(QWidget *parent)
 
     // Tab order: the cells in number order, then the buttons. The paint
     // bucket follows "Valider", beside which it sits.
-    QWidget *chain[] = {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,
-                        Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
-                        Edit17, Edit18, Edit19, Edit20, nouveau, valid, speed, quit};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    QWidget *previous = nullptr;
+    for (EditBox *Tfm::*field : cellFields) {
+        if (previous)
+            setTabOrder(previous, this->*field);
+        previous = this->*field;
+    }
+    QWidget *const buttons[] = {nouveau, valid, speed, quit};
+    for (QWidget *button : buttons) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 
     connect(nume, &Label::captionChanged, this, &Tfm::describeInstruction);
     connect(deno, &Label::captionChanged, this, &Tfm::describeInstruction);
@@ -136,25 +151,73 @@ Tfm::Tfm(QWidget *parent)
 EditBox *Tfm::createCell(int number)
 {
     const QPoint at = cellPlace(number);
-    auto *cell = place(new EditBox(this), "", at.x(), at.y(), 41, 41);
-    cell->setObjectName(QStringLiteral("Edit%1").arg(number));
+    auto *cell = place(new EditBox(this), QStringLiteral("Edit%1").arg(number), at.x(), at.y(), 41, 41);
     cell->setCursor(Qt::PointingHandCursor);
     cell->setFocusPolicy(Qt::StrongFocus);
     cell->hide();
     connect(cell, &EditBox::clicked, this, &Tfm::Edit1Click);
-    connect(cell, &EditBox::tagChanged, this, [this, cell] { describeCell(cell); });
-    describeCell(cell);
+    connect(cell, &EditBox::tagChanged, this, [this, cell, number] { describeCell(cell, number); });
+    describeCell(cell, number);
     return cell;
 }
 
 void Tfm::FormCreate()
 {
     randomize();
-    EditBox *const cells[] = {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
-                              Edit8,  Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14,
-                              Edit15, Edit16, Edit17, Edit18, Edit19, Edit20};
     for (std::size_t i = 1; i <= cases.size(); ++i)
-        cases[i] = cells[i - 1];
+        cases[i] = this->*cellFields[i - 1];
+}
+
+void Tfm::nouveauClick()
+{
+    genererSerie();
+    afficherExercice(true);
+    afficherQuestion();
+}
+
+void Tfm::Edit1Click(EditBox *Sender)
+{
+    std::uint8_t i = 1;
+    while (cases[i] != Sender)
+        ++i;
+
+    cases[i]->setTag((cases[i]->tag() + 1) % 2);
+    if (cases[i]->tag() == 1) {
+        cases[i]->setColor(serie[numQuestion].couleur);
+        ++nbColoriees;
+    } else {
+        cases[i]->setColor(clWhite);
+        --nbColoriees;
+    }
+}
+
+void Tfm::speedClick()
+{
+    const TQuestion &q = serie[numQuestion];
+    for (std::uint8_t i = 1; i <= nbCasesMax; ++i) {
+        if (caseDeLaForme(q.nbCases, i)) {
+            cases[i]->setColor(q.couleur);
+            cases[i]->setTag(1);
+        }
+    }
+    nbColoriees = q.nbCases;
+}
+
+void Tfm::validClick()
+{
+    const std::uint8_t attendu = nombreAttendu(serie[numQuestion]);
+    if (attendu == nbColoriees) {
+        felicit->setVisible(true);
+        Timer1->setEnabled(true);
+        score = static_cast<std::uint8_t>(score + pointsGagnes(premierEssai));
+        questionSuivante();
+    } else if (premierEssai) {
+        showMessage(QString::fromStdString(messageEssayezEncore()));
+        premierEssai = false;
+    } else {
+        showMessage(QString::fromStdString(messageIlFallait(attendu)));
+        questionSuivante();
+    }
 }
 
 void Tfm::quitClick()
@@ -162,9 +225,14 @@ void Tfm::quitClick()
     close();
 }
 
-void Tfm::describeCell(EditBox *cell)
+void Tfm::Timer1Timer()
 {
-    const QString number = cell->objectName().mid(4);
+    felicit->setVisible(false);
+    Timer1->setEnabled(false);
+}
+
+void Tfm::describeCell(EditBox *cell, int number)
+{
     const QString name = cell->tag() == 1 ? QStringLiteral("Case %1, coloriée").arg(number)
                                           : QStringLiteral("Case %1, vide").arg(number);
     if (name == cell->accessibleName())
@@ -174,11 +242,8 @@ void Tfm::describeCell(EditBox *cell)
 
 void Tfm::describeInstruction()
 {
-    const QString fraction = QString::fromStdString(
-        fractionEnMots(nume->caption().trimmed().toInt(), deno->caption().trimmed().toInt()));
-    consigne->setAccessibleName(QStringLiteral("Coloriez %1 du rectangle (clique sur une case pour "
-                                               "la colorier ou la décolorer)")
-                                    .arg(fraction));
+    consigne->setAccessibleName(QString::fromStdString(
+        consigneEnMots(nume->caption().trimmed().toInt(), deno->caption().trimmed().toInt())));
 }
 
 bool Tfm::eventFilter(QObject *watched, QEvent *event)

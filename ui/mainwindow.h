@@ -1,13 +1,14 @@
-// The one window of the program, with every control at its fixed place.
+// The one window of the program, with every control at its fixed place, and
+// the handlers of its controls.
 #pragma once
 
-#include "../exercise/series.h"
-#include "../platform/editbox.h"
-#include "../platform/form.h"
-#include "../platform/label.h"
-#include "../platform/pushbutton.h"
-#include "../platform/speedbutton.h"
-#include "../platform/timer.h"
+#include "exercise/series.h"
+#include "platform/editbox.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/pushbutton.h"
+#include "platform/speedbutton.h"
+#include "platform/timer.h"
 
 class Tfm : public Form
 {
@@ -42,8 +43,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The twenty cell fields in cell order, cell i at index i - 1.
+    static EditBox *Tfm::*const cellFields[20];
+
     EditBox *createCell(int number);
-    void describeCell(EditBox *cell);
+    void describeCell(EditBox *cell, int number);
     void describeInstruction();
 };
 

@@ -1,6 +1,6 @@
 // French fraction words: the numerator as a cardinal, the denominator as
 // an ordinal noun ("demi", "tiers", "quart" are the irregular ones).
-#include "fractionwords.h"
+#include "exercise/words.h"
 
 #include <array>
 
@@ -17,6 +17,10 @@ const std::array<const char *, 21> ordinaux = {
     "douzième",  "treizième", "quatorzième", "quinzième", "seizième",  "dix-septième",
     "dix-huitième", "dix-neuvième", "vingtième"};
 
+const std::string debutConsigne = "Coloriez";
+const std::string finConsigne =
+    "du rectangle (clique sur une case pour la colorier ou la décolorer)";
+
 } // namespace
 
 std::string fractionEnMots(int numerateur, int denominateur)
@@ -28,4 +32,14 @@ std::string fractionEnMots(int numerateur, int denominateur)
     if (numerateur > 1 && denominateur != 3)
         nom += 's';
     return std::string(cardinaux[static_cast<std::size_t>(numerateur)]) + ' ' + nom;
+}
+
+std::string consigneAffichee()
+{
+    return debutConsigne + std::string(12, ' ') + finConsigne;
+}
+
+std::string consigneEnMots(int numerateur, int denominateur)
+{
+    return debutConsigne + ' ' + fractionEnMots(numerateur, denominateur) + ' ' + finConsigne;
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The folders depend one way: ui/ on exercise/, platform/ and resources/,
+# exercise/ on platform/'s colour type alone, platform/ on no other folder.
+# Fails on any include that goes the other way, on a relative include and
+# on Qt in the rules.
+#   layering.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+failures=$(
+    # a folder, then what it may include besides its own files
+    while read -r folder allowed; do
+        grep -HnE '^#include "' "$folder"/*.h "$folder"/*.cpp | while IFS= read -r line; do
+            target=$(sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"$line")
+            case "$target" in
+                ../*|./*) echo "relative include: $line"; continue ;;
+            esac
+            [[ "$target" == */* ]] || { echo "include without its folder: $line"; continue; }
+            ok=
+            for prefix in "$folder/" $allowed; do
+                [[ "$target" == "$prefix"* ]] && ok=1
+            done
+            [ -n "$ok" ] || echo "$folder/ includes $target: $line"
+        done
+    done <<'TABLE'
+exercise platform/color.h
+platform
+ui exercise/ platform/ resources/
+resources
+TABLE
+    # The rules are tested without a window: no Qt there, bar the colour.
+    grep -HnE '^#include <Q' exercise/* | sed 's/^/Qt in the rules: /' || true
+)
+if [ -n "$failures" ]; then
+    echo "$failures"
+    exit 1
+fi
+echo "layering: ui -> exercise -> platform, no include the other way"

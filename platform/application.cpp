@@ -7,9 +7,11 @@
 
 #include <fontconfig/fontconfig.h>
 
-Application::Application(int &argc, char **argv)
+Application::Application(int argc, char **argv)
     : fontConfiguration_([] { FcInit(); })
-    , app_(argc, argv)
+    , argc_(argc > 0 ? 1 : 0)
+    , argv_{argc > 0 ? argv[0] : nullptr, nullptr}
+    , app_(argc_, argv_)
 {
 }
 

@@ -13,7 +13,10 @@ class Form;
 class Application
 {
 public:
-    Application(int &argc, char **argv);
+    // The program takes no command line: Qt is given the program's name
+    // alone, so that no option changes the window, its title, its place or
+    // its style. Qt's environment variables still apply.
+    Application(int argc, char **argv);
     ~Application();
 
     void initialize();
@@ -41,6 +44,9 @@ private:
     // Reads the font configuration on the second core while the toolkit
     // connects to the display; declared first so that it starts first.
     std::thread fontConfiguration_;
+    // What Qt is given for a command line; it must outlive app_.
+    int argc_;
+    char *argv_[2];
     QApplication app_;
     std::unique_ptr<Form> mainForm_;
 };

@@ -3,16 +3,28 @@
 // text editors cost start-up time that a child waits through.
 #include "platform/editbox.h"
 
+#include "platform/focusmark.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
-QColor toQColor(TColor color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The relative luminance of a colour on an sRGB screen, from 0 (black) to
+// 1 (white), as contrast ratios are measured.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green())
+        + 0.0722 * linear(colour.blue());
+}
 
 // A screen reader sees a cell as a button it can press.
 class AccessibleEditBox : public QAccessibleWidget
@@ -46,6 +58,22 @@ QAccessibleInterface *accessibleEditBox(const QString &className, QObject *objec
 
 } // namespace
 
+QColor toQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QColor cueColor(const QColor &fill)
+{
+    // Against white, 4.5:1 is a luminance of 0.183 at most; half the fill's
+    // own keeps the frame visible on the darkest colours too.
+    const double target = std::min(0.18, luminance(fill) / 2);
+    QColor cue = fill;
+    while (luminance(cue) > target)
+        cue = cue.darker(110);   // the same hue and saturation, less light
+    return cue;
+}
+
 EditBox::EditBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -56,6 +84,12 @@ EditBox::EditBox(QWidget *parent)
     Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    FocusMark::watchInput();
+}
+
+bool EditBox::showsFocusMark() const
+{
+    return FocusMark::shows(this);
 }
 
 void EditBox::setColor(TColor color)
@@ -78,10 +112,6 @@ void EditBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
-        if (focusFromKeyboard_) {
-            focusFromKeyboard_ = false;
-            update();
-        }
         if (focusPolicy() & Qt::ClickFocus)
             setFocus(Qt::MouseFocusReason);
     }
@@ -107,7 +137,6 @@ void EditBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void EditBox::focusInEvent(QFocusEvent *event)
 {
-    focusFromKeyboard_ = event->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(event);
     update();
 }
@@ -123,17 +152,19 @@ void EditBox::paintEvent(QPaintEvent *)
     // A square box with a one-pixel border: neighbouring cells overlap by
     // that pixel, so the rectangle reads as one grid of thin lines.
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(color_));
+    const QColor fill = toQColor(color_);
+    painter.fillRect(rect(), fill);
     painter.setPen(QColor(122, 122, 122));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
+    // A coloured cell is framed inside in a darker shade of its colour, so
+    // that it shows as coloured without telling colours apart: on a pale
+    // projector, in greyscale, to a child who sees colours differently.
+    if (color_ != clWhite)
+        FocusMark::fillRing(painter, rect().adjusted(1, 1, -1, -1), 2, cueColor(fill));
+
     // An edit box shows focus by its caret; a cell has none, so it draws a
-    // ring that a child can see on any colour. A mouse user sees no ring:
-    // the pointer already shows where they are.
-    if (!showsFocusMark())
-        return;
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawRect(rect().adjusted(4, 4, -5, -5));
-    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(6, 6, -7, -7));
+    // ring that a child can see on any colour, inside the frame.
+    if (showsFocusMark())
+        FocusMark::draw(painter, rect().adjusted(4, 4, -4, -4));
 }

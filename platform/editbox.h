@@ -25,8 +25,8 @@ public:
     // Acts as a click of the mouse would.
     void click() { emit clicked(this); }
 
-    // Whether the focus ring shows: only for focus given by the keyboard.
-    bool showsFocusMark() const { return hasFocus() && focusFromKeyboard_; }
+    // Whether the focus ring shows: only while the keyboard is in use.
+    bool showsFocusMark() const;
 
     QSize sizeHint() const override { return {41, 41}; }
 
@@ -46,8 +46,11 @@ private:
     TColor color_ = clWhite;
     int tag_ = 0;
     bool pressed_ = false;
-    bool focusFromKeyboard_ = false;
 };
 
 // The Qt colour of a 0x00BBGGRR value.
 QColor toQColor(TColor color);
+
+// The frame that marks a coloured cell: a darker shade of its colour that
+// stands out from white by at least 4.5:1 and from the colour itself.
+QColor cueColor(const QColor &fill);

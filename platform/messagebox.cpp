@@ -2,6 +2,7 @@
 #include "platform/messagebox.h"
 
 #include "platform/application.h"
+#include "platform/pushbutton.h"
 
 #include <QMessageBox>
 
@@ -29,8 +30,15 @@ void MessageBox::show(const QString &text)
         h(title, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, title, text);
     box.setObjectName(QStringLiteral("message"));
+    // A button of the window's own kind: its focus ring, Enter as Space, and
+    // no stock icon beside "OK", which the style would give a standard one.
+    auto *ok = new PushButton(&box);
+    ok->setCaption(QStringLiteral("OK"));
+    box.addButton(ok, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -1,9 +1,61 @@
 // Push buttons never become the window's default button: Enter in a cell
-// must not press one behind the child's back.
+// must not press one behind the child's back. Enter presses the focused
+// button itself, as Space does.
 #include "platform/pushbutton.h"
+
+#include "platform/focusmark.h"
+#include "platform/presskeys.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PushButton::PushButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
+    FocusMark::watchInput();
+}
+
+void PushButton::keyPressEvent(QKeyEvent *event)
+{
+    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
+}
+
+void PushButton::keyReleaseEvent(QKeyEvent *event)
+{
+    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
+}
+
+void PushButton::mousePressEvent(QMouseEvent *event)
+{
+    secondOfDoubleClick_ = false;
+    QPushButton::mousePressEvent(event);
+}
+
+void PushButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click presses the button as any press
+    // does; its click is told apart by the flag.
+    QPushButton::mouseDoubleClickEvent(event);
+    secondOfDoubleClick_ = true;
+}
+
+void PushButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPushButton::mouseReleaseEvent(event);   // clicks
+    secondOfDoubleClick_ = false;
+}
+
+void PushButton::paintEvent(QPaintEvent *)
+{
+    // The style's own focus frame is a thin line; the ring of every control
+    // is drawn instead, and only while the keyboard is in use.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (FocusMark::shows(this))
+        FocusMark::draw(painter, rect().adjusted(2, 2, -2, -2));
 }

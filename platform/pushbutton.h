@@ -12,4 +12,19 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
+
+    // While clicked() is being emitted: whether this click is the second of
+    // a double-click, by the platform's double-click interval.
+    bool clickEndsDoubleClick() const { return secondOfDoubleClick_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool secondOfDoubleClick_ = false;
 };

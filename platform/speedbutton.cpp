@@ -2,6 +2,9 @@
 // scaled by the style, so the picture stays sharp.
 #include "platform/speedbutton.h"
 
+#include "platform/focusmark.h"
+#include "platform/presskeys.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -28,6 +31,17 @@ SpeedButton::SpeedButton(QWidget *parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    FocusMark::watchInput();
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent *event)
+{
+    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyPressEvent(key); });
+}
+
+void SpeedButton::keyReleaseEvent(QKeyEvent *event)
+{
+    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyReleaseEvent(key); });
 }
 
 void SpeedButton::setGlyph(const QImage &normal, const QImage &large)
@@ -59,21 +73,19 @@ void SpeedButton::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     option.initFrom(this);
     option.features = QStyleOptionButton::None;
+    option.state &= ~QStyle::State_HasFocus;   // the ring below shows it
     if (isDown())
         option.state |= QStyle::State_Sunken;
     else
         option.state |= QStyle::State_Raised;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The ring over the bevel: the button is hardly larger than its glyph,
+    // and the glyph, drawn last, stays whole.
+    if (FocusMark::shows(this))
+        FocusMark::draw(painter, rect());
 
     const QPixmap pixmap = glyphFor(devicePixelRatioF());
     const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
     const QRect target(QPoint(), glyphSize_);
     painter.drawPixmap(target.translated(rect().center() - target.center() + shift), pixmap);
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
 }

@@ -16,7 +16,10 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 log="$work/strace.log"
 
 calls=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,sendto
-"$here/../scripts/private-display" "$here/session.sh" strace -f -qq -s 256 -o "$log" -e trace=$calls "$program"
+# One log a thread (-ff): a call that another thread interrupts would
+# otherwise be split over two lines, its result apart from its path.
+"$here/../scripts/private-display" "$here/session.sh" strace -ff -qq -s 256 -o "$log" -e trace=$calls "$program"
+cat "$log".* > "$log"
 
 # The system's own caches, which fontconfig and Mesa may refresh.
 allowed="^(/dev/|$HOME/\.cache/(fontconfig|mesa_shader_cache)/|/var/cache/fontconfig/)"

@@ -6,7 +6,11 @@
 #include "tests/windowfixture.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -33,10 +37,14 @@ private slots:
     void shapeChanges_data();
     void shapeChanges();
     void cellToggles();
+    void colouredCellsShow_data();
+    void colouredCellsShow();
     void paintBucket_data();
     void paintBucket();
     void attempts_data();
     void attempts();
+    void doubleClickOnValider_data();
+    void doubleClickOnValider();
     void wholeSeries_data();
     void wholeSeries();
     void congratulationLastsOneInterval();
@@ -125,6 +133,55 @@ void TestExercise::cellToggles()
     QCOMPARE(int(nbColoriees), 1);
 }
 
+void TestExercise::colouredCellsShow_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");   // red, green, blue as the child sees them
+    QTest::newRow("1, light green") << 1 << QColor(140, 240, 175);
+    QTest::newRow("2, peach") << 2 << QColor(250, 190, 130);
+    QTest::newRow("3, blue") << 3 << QColor(70, 150, 245);
+    QTest::newRow("4, lavender") << 4 << QColor(175, 160, 225);
+    QTest::newRow("5, pink") << 5 << QColor(250, 195, 240);
+    QTest::newRow("6, purple") << 6 << QColor(195, 0, 115);
+    QTest::newRow("7, red") << 7 << QColor(250, 95, 110);
+    QTest::newRow("8, green") << 8 << QColor(0, 220, 160);
+    QTest::newRow("9, sky blue") << 9 << QColor(0, 190, 250);
+}
+
+// Each colour of the table as the screen shows it, and a coloured cell told
+// apart from a white one by more than its colour: a frame two pixels wide,
+// darker, of the same hue, that stands out from white by 3:1 at least.
+void TestExercise::colouredCellsShow()
+{
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    window->startWith({{16, 1, 4, couleurs[std::size_t(index)]}});
+    WindowFixture::click(fm->Edit6);
+    const QImage coloured = WindowFixture::onScreen(fm->Edit6);
+    const QImage white = WindowFixture::onScreen(fm->Edit7);
+
+    QCOMPARE(coloured.pixelColor(20, 20), colour);
+    QCOMPARE(white.pixelColor(20, 20), QColor(Qt::white));
+    for (const QPoint &frame : {QPoint(1, 20), QPoint(2, 20), QPoint(20, 1), QPoint(38, 20), QPoint(20, 39)}) {
+        const QColor cue = coloured.pixelColor(frame);
+        const double ratio = WindowFixture::contrast(cue, Qt::white);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 against white: %2").arg(cue.name()).arg(ratio)));
+        QVERIFY2(cue.lightness() < colour.lightness(), qPrintable(cue.name()));
+        QVERIFY2(std::abs(cue.hsvHue() - colour.hsvHue()) <= 4, qPrintable(cue.name()));
+        QCOMPARE(white.pixelColor(frame), QColor(Qt::white));
+    }
+    QCOMPARE(coloured.pixelColor(3, 20), colour);
+    // The grid line stays, so the rectangle reads as one grid.
+    QCOMPARE(coloured.pixelColor(0, 20), white.pixelColor(0, 20));
+    QVERIFY(white.pixelColor(0, 20) != QColor(Qt::white));
+
+    // White again, frame and all.
+    WindowFixture::click(fm->Edit6);
+    const QImage cleared = WindowFixture::onScreen(fm->Edit6);
+    for (const QPoint &p : {QPoint(1, 20), QPoint(2, 20), QPoint(20, 20)})
+        QCOMPARE(cleared.pixelColor(p), QColor(Qt::white));
+}
+
 void TestExercise::paintBucket_data()
 {
     QTest::addColumn<int>("nbCases");
@@ -209,6 +266,42 @@ void TestExercise::attempts()
     WindowFixture::click(fm->valid);
     WindowFixture::click(fm->valid);
     QCOMPARE(window->messages.last(), QStringLiteral("Non, il fallait colorier 1 cases."));
+}
+
+void TestExercise::doubleClickOnValider_data()
+{
+    QTest::addColumn<int>("coloured");   // cells coloured before, 6 are expected
+    QTest::addColumn<bool>("quick");     // the second click within the double-click interval
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("firstAttempt");   // at question 2, afterwards
+    QTest::newRow("right, double-click: the new question is not judged")
+        << 6 << true << QStringList{} << 2 << true;
+    QTest::newRow("right, then a second click: judged")
+        << 6 << false << QStringList{"Non, essayez encore"} << 2 << false;
+    QTest::newRow("wrong twice by a double-click: both judged")
+        << 0 << true
+        << QStringList{"Non, essayez encore", "Non, il fallait colorier 6 cases."} << 0 << true;
+}
+
+// A child's double-click: the first click presents the next question, and
+// the second, within the platform's double-click interval, must not judge
+// it unseen. Two clicks slower than that are two answers.
+void TestExercise::doubleClickOnValider()
+{
+    QFETCH(int, coloured);
+    QFETCH(bool, quick);
+    QFETCH(QStringList, messages);
+    QFETCH(int, points);
+    QFETCH(bool, firstAttempt);
+    window->startWith({{12, 1, 2, couleurs[1]}, {20, 3, 4, couleurs[2]}});
+    WindowFixture::colour(coloured);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    WindowFixture::clickTwice(fm->valid, quick ? interval / 3 : interval + 100);
+    QCOMPARE(window->messages, messages);
+    QCOMPARE(int(numQuestion), 2);
+    QCOMPARE(int(score), points);
+    QCOMPARE(premierEssai, firstAttempt);
 }
 
 void TestExercise::wholeSeries_data()

@@ -41,6 +41,10 @@ private slots:
     void arrows();
     void spaceActsAsAClick();
     void focusMarkOnlyForTheKeyboard();
+    void focusMarkOnEveryControl_data();
+    void focusMarkOnEveryControl();
+    void heldKeyOnValiderJudgesOnce_data();
+    void heldKeyOnValiderJudgesOnce();
     void wholeSeriesFromTheKeyboard();
 
 private:
@@ -133,6 +137,102 @@ void TestKeyboard::focusMarkOnlyForTheKeyboard()
     QVERIFY(marked != plain);
     QCOMPARE(marked.pixelColor(4, 20), QColor(Qt::black));
     QCOMPARE(plain.pixelColor(4, 20), QColor(Qt::white));
+}
+
+void TestKeyboard::focusMarkOnEveryControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("inSeries");
+    QTest::newRow("Nouvelle série") << "nouveau" << false;
+    QTest::newRow("Quitter") << "quit" << false;
+    QTest::newRow("Valider") << "valid" << true;
+    QTest::newRow("paint pot") << "speed" << true;
+    QTest::newRow("white cell") << "Edit2" << true;
+    QTest::newRow("pale coloured cell") << "Edit3" << true;
+    QTest::newRow("dark coloured cell") << "Edit4" << true;
+}
+
+namespace {
+
+// The longest run of pixels, walking from `from` by `step`, that the mark
+// changed by a contrast of 3:1 at least from what was there without it.
+int markWidth(const QImage &marked, const QImage &plain, QPoint from, QPoint step)
+{
+    // Half-way in: the other side is measured on its own.
+    const int steps = step.x() != 0 ? marked.width() / 2 : marked.height() / 2;
+    int longest = 0;
+    int run = 0;
+    QPoint p = from;
+    for (int i = 0; i < steps; ++i, p += step) {
+        run = WindowFixture::contrast(marked.pixelColor(p), plain.pixelColor(p)) >= 3.0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
+// Every control that takes the focus shows a mark at least two pixels
+// thick on each side, 3:1 against what it covers, while the keyboard is in
+// use; a mouse press takes it away.
+void TestKeyboard::focusMarkOnEveryControl()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, inSeries);
+    if (inSeries) {
+        window->startWith({{12, 1, 3, couleurs[5]}});
+        WindowFixture::click(fm->Edit3);                    // pale pink
+        serie[1].couleur = couleurs[6];
+        WindowFixture::click(fm->Edit4);                    // dark purple
+    }
+    auto *control = fm->findChild<QWidget *>(name);
+    QVERIFY(control);
+    control->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(fm, Qt::LeftButton, {}, QPoint(20, 460));   // the mouse is in use
+    QCOMPARE(QApplication::focusWidget(), control);
+    const QImage plain = WindowFixture::onScreen(control);
+
+    QTest::keyClick(control, Qt::Key_Shift);                       // the keyboard is in use
+    const QImage marked = WindowFixture::onScreen(control);
+    const int w = marked.width();
+    const int h = marked.height();
+    const struct { QPoint from; QPoint step; const char *side; } sides[] = {
+        {{0, h / 2}, {1, 0}, "left"},  {{w - 1, h / 2}, {-1, 0}, "right"},
+        {{w / 2, 0}, {0, 1}, "top"},   {{w / 2, h - 1}, {0, -1}, "bottom"}};
+    for (const auto &side : sides) {
+        const int width = markWidth(marked, plain, side.from, side.step);
+        QVERIFY2(width >= 2, qPrintable(QStringLiteral("%1 side: %2 pixels").arg(side.side).arg(width)));
+    }
+
+    QTest::mouseClick(fm, Qt::LeftButton, {}, QPoint(20, 460));
+    QCOMPARE(QApplication::focusWidget(), control);
+    QCOMPARE(WindowFixture::onScreen(control), plain);
+}
+
+void TestKeyboard::heldKeyOnValiderJudgesOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// A key held down on "Valider" repeats; it judges once, when let go.
+void TestKeyboard::heldKeyOnValiderJudgesOnce()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    window->startWith({{12, 1, 2, couleurs[1]}});
+    fm->valid->setFocus(Qt::TabFocusReason);
+    QTest::simulateEvent(fm->valid, true, key, modifiers, QString(), false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QTest::simulateEvent(fm->valid, false, key, modifiers, QString(), true);
+        QTest::simulateEvent(fm->valid, true, key, modifiers, QString(), true);
+    }
+    QVERIFY(window->messages.isEmpty());   // not while it is held
+    QTest::simulateEvent(fm->valid, false, key, modifiers, QString(), false);
+    QCOMPARE(window->messages, QStringList{"Non, essayez encore"});
 }
 
 void TestKeyboard::tabTo(QWidget *target)

@@ -98,6 +98,7 @@ void TestPlatform::realMessageBox()
     QString seenText;
     QStringList buttons;
     bool hadIcon = true;
+    bool buttonHadIcon = true;
     bool modal = false;
     QPoint offCentre;
     QTimer::singleShot(0, this, [&] {
@@ -107,8 +108,11 @@ void TestPlatform::realMessageBox()
         seenText = box->text();
         hadIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
         modal = box->isModal();
-        for (QAbstractButton *button : box->buttons())
+        buttonHadIcon = false;
+        for (QAbstractButton *button : box->buttons()) {
             buttons << button->text();
+            buttonHadIcon = buttonHadIcon || !button->icon().isNull();
+        }
         offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
         QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
     });
@@ -119,6 +123,7 @@ void TestPlatform::realMessageBox()
     QCOMPARE(seenText, QStringLiteral("C'est terminé ! Votre score est 20 sur 20"));
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(!hadIcon);
+    QVERIFY(!buttonHadIcon);
     QVERIFY(modal);
     QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }

@@ -6,7 +6,11 @@
 #include "platform/messagebox.h"
 #include "ui/exercisescreen.h"
 
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 WindowFixture::WindowFixture()
 {
@@ -41,6 +45,25 @@ void WindowFixture::click(QWidget *widget)
 {
     QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is hidden"));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void WindowFixture::clickTwice(QWidget *widget, int gapMs)
+{
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is hidden"));
+    QWindow *window = widget->window()->windowHandle();
+    const QPointF at = widget->mapTo(widget->window(), widget->rect().center());
+    const QPointF global = widget->mapToGlobal(widget->rect().center());
+    // Timestamps after QTest's own, which keeps its clicks apart.
+    int time = QTest::lastMouseTimestamp + 10000;
+    for (int click = 0; click < 2; ++click) {
+        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, time);
+        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, time + 40);
+        QCoreApplication::processEvents();
+        time += gapMs;
+    }
+    QTest::lastMouseTimestamp = time + 10000;
 }
 
 void WindowFixture::startWith(const std::vector<TQuestion> &questions)
@@ -86,4 +109,27 @@ QList<int> WindowFixture::cellsOf(int nbCases)
             cells << i;
     }
     return cells;
+}
+
+QImage WindowFixture::onScreen(QWidget *widget)
+{
+    QCoreApplication::processEvents();
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint());
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+double WindowFixture::contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -5,6 +5,8 @@
 #include "exercise/series.h"
 #include "ui/mainwindow.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -24,6 +26,11 @@ public:
     // A click of the mouse in the middle of a control that shows.
     static void click(QWidget *widget);
 
+    // Two clicks of the mouse in the middle of a control that shows, the
+    // second gapMs after the first, through the platform, which makes them a
+    // double-click when the gap is within its double-click interval.
+    static void clickTwice(QWidget *widget, int gapMs);
+
     // Starts a series, then puts the given questions in its place and
     // presents the first of them.
     void startWith(const std::vector<TQuestion> &questions);
@@ -36,6 +43,13 @@ public:
     static QList<int> visibleCells();
     // The numbers of the cells of the rectangle of nbCases cells.
     static QList<int> cellsOf(int nbCases);
+
+    // What the screen shows of a widget once every pending paint is done:
+    // the screen's own copy of the window, not a repaint made on demand.
+    static QImage onScreen(QWidget *widget);
+    // The contrast ratio of two colours, 1 to 21, as accessibility
+    // guidelines measure it.
+    static double contrast(const QColor &a, const QColor &b);
 
     QStringList titles;
     QStringList messages;

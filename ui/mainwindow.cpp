@@ -205,6 +205,13 @@ void Tfm::speedClick()
 
 void Tfm::validClick()
 {
+    // The second click of a double-click on "Valider" would judge the
+    // question its first click has just presented, before the child has
+    // seen it: it is let go. Narrowly: only on a fresh question with no
+    // cell coloured, an answer that could only be wrong.
+    if (valid->clickEndsDoubleClick() && premierEssai && nbColoriees == 0)
+        return;
+
     const std::uint8_t attendu = nombreAttendu(serie[numQuestion]);
     if (attendu == nbColoriees) {
         felicit->setVisible(true);

@@ -112,12 +112,19 @@ void TestExercise::cellToggles()
     QCOMPARE(fm->Edit14->tag(), 1);
     QCOMPARE(fm->Edit14->color(), couleurs[6]);
     // The colour shows: red 195, green 0, blue 115 in the middle of the cell.
-    QCOMPARE(fm->Edit14->grab().toImage().pixelColor(20, 20), QColor(195, 0, 115));
+    QCOMPARE(WindowFixture::onScreen(fm->Edit14).pixelColor(20, 20), QColor(195, 0, 115));
     QCOMPARE(int(nbColoriees), 1);
 
+    WindowFixture::click(fm->Edit14);   // the same cell again: white, on screen too
+    QCOMPARE(fm->Edit14->tag(), 0);
+    QCOMPARE(fm->Edit14->color(), clWhite);
+    QCOMPARE(WindowFixture::onScreen(fm->Edit14).pixelColor(20, 20), QColor(Qt::white));
+    QCOMPARE(int(nbColoriees), 0);
+
     WindowFixture::click(fm->Edit3);
+    WindowFixture::click(fm->Edit14);
     QCOMPARE(int(nbColoriees), 2);
-    WindowFixture::click(fm->Edit14);   // the same cell again: white
+    WindowFixture::click(fm->Edit14);
     QCOMPARE(fm->Edit14->tag(), 0);
     QCOMPARE(fm->Edit14->color(), clWhite);
     QCOMPARE(int(nbColoriees), 1);
@@ -201,6 +208,7 @@ void TestExercise::paintBucket()
     window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(denominateur), couleurs[8]}});
     WindowFixture::colour(colouredBefore);
     QCOMPARE(int(nbColoriees), colouredBefore);
+    WindowFixture::onScreen(fm);   // the child looks before the pot
 
     WindowFixture::click(fm->speed);
     QCOMPARE(int(nbColoriees), nbCases);
@@ -208,6 +216,8 @@ void TestExercise::paintBucket()
         const bool inShape = caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i));
         QCOMPARE(cases[i]->tag(), inShape ? 1 : 0);
         QCOMPARE(cases[i]->color(), inShape ? couleurs[8] : clWhite);
+        if (inShape)   // and the screen shows it: red 0, green 220, blue 160
+            QCOMPARE(WindowFixture::onScreen(cases[i]).pixelColor(20, 20), QColor(0, 220, 160));
     }
 
     WindowFixture::click(fm->Edit2);
@@ -339,11 +349,14 @@ void TestExercise::wholeSeries()
         for (const QString &title : window->titles)
             QCOMPARE(title, QStringLiteral("tst_exercise"));
 
-        // Back to the idle screen; the series counters start again.
+        // Back to the idle screen; the series counters start again. The
+        // last congratulation, the box closed at once, still goes by itself.
         QVERIFY(fm->nouveau->isVisible());
         for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid,
                                            fm->speed})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(fm->felicit->isVisible(), right);
+        QTRY_VERIFY_WITH_TIMEOUT(!fm->felicit->isVisible(), 3000);
         QCOMPARE(WindowFixture::visibleCells(), QList<int>{});
         QCOMPARE(int(score), 0);
         QCOMPARE(int(numQuestion), 1);

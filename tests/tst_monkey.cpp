@@ -1,14 +1,17 @@
 // A long random session of everything a child can do in the window, with
-// the program's promises checked after every action. A failure names its
-// seed and step; replay it with
+// what the child should see checked after every action against a model of
+// the monkey's own: the cells it coloured, the count that the fraction it
+// reads on screen asks for, the points, the messages and the screens. A
+// failure names its seed and step; replay it with
 //   QUADRIVEL_MONKEY_SEED=<seed> QUADRIVEL_MONKEY_ACTIONS=<n> tst_monkey
-#include "exercise/rules.h"
+#include "exercise/series.h"
 #include "exercise/state.h"
 #include "tests/windowfixture.h"
 
 #include <QTest>
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -20,6 +23,219 @@ std::uint64_t fromEnvironment(const char *name, std::uint64_t fallback)
     return ok ? n : fallback;
 }
 
+// One child at the window, and what it expects to see.
+class Monkey
+{
+public:
+    explicit Monkey(std::uint64_t seed);
+
+    // Plays the actions, checking the window after each; stops at the first
+    // failure.
+    void play(std::uint64_t actions);
+
+    // What was played: each question as it appeared.
+    QStringList transcript;
+    int seriesPlayed = 0;
+
+private:
+    void act();
+    void newQuestion();
+    void clickCell(int number);
+    void validate();
+    void fireTimerIfDue();
+    void check();
+    QString where() const;
+
+    WindowFixture window_;
+    std::mt19937_64 chance_;
+    std::uint64_t seed_;
+    std::uint64_t step_ = 0;
+
+    bool inSeries_ = false;
+    int question_ = 1;
+    bool firstAttempt_ = true;
+    int earned_ = 0;
+    bool congratulating_ = false;   // "Bonne réponse !" shows until the timer fires
+    int numerator_ = 0;             // the fraction as read on screen
+    int denominator_ = 0;
+    QList<int> shape_;              // the cells that show
+    std::set<int> coloured_;        // the cells the monkey has coloured
+    QStringList expectedMessages_;
+};
+
+Monkey::Monkey(std::uint64_t seed)
+    : chance_(seed)
+    , seed_(seed)
+{
+    // After the window is made, whose start seeds from the clock.
+    randomizeWith(std::uint32_t(seed));
+    window_.whileBoxOpen = [this] {
+        // The timer may fire while the child reads the box.
+        if (chance_() % 3 == 0)
+            fireTimerIfDue();
+    };
+}
+
+void Monkey::play(std::uint64_t actions)
+{
+    for (step_ = 1; step_ <= actions; ++step_) {
+        act();
+        check();
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QString Monkey::where() const
+{
+    return QStringLiteral("seed %1, step %2").arg(seed_).arg(step_);
+}
+
+void Monkey::fireTimerIfDue()
+{
+    // What the one-second timer does when its interval has passed.
+    if (!congratulating_)
+        return;
+    QVERIFY2(fm->Timer1->enabled(), qPrintable(where() + ": the congratulation has no timer"));
+    emit fm->Timer1->timer();
+    congratulating_ = false;
+}
+
+// A new question shows: every cell white, the fraction and the shape read
+// off the window.
+void Monkey::newQuestion()
+{
+    coloured_.clear();
+    firstAttempt_ = true;
+    numerator_ = fm->nume->caption().toInt();
+    denominator_ = fm->deno->caption().toInt();
+    shape_ = WindowFixture::visibleCells();
+    transcript << QStringLiteral("%1 cells, %2/%3").arg(shape_.size()).arg(numerator_).arg(denominator_);
+}
+
+void Monkey::act()
+{
+    if (!inSeries_) {
+        if (chance_() % 4 == 0) {
+            fireTimerIfDue();
+            return;
+        }
+        WindowFixture::click(fm->nouveau);
+        inSeries_ = true;
+        question_ = 1;
+        earned_ = 0;
+        newQuestion();
+        return;
+    }
+
+    const unsigned roll = unsigned(chance_() % 100);
+    if (roll < 70) {
+        const int cell = shape_.at(qsizetype(chance_() % std::uint64_t(shape_.size())));
+        clickCell(cell);
+        if (chance_() % 8 == 0)
+            clickCell(cell);   // twice in a row
+    } else if (roll < 76) {
+        WindowFixture::click(fm->speed);
+        coloured_ = std::set<int>(shape_.begin(), shape_.end());
+    } else if (roll < 94) {
+        validate();
+    } else {
+        fireTimerIfDue();
+    }
+}
+
+void Monkey::clickCell(int number)
+{
+    WindowFixture::click(cases[std::size_t(number)]);
+    if (!coloured_.erase(number))
+        coloured_.insert(number);
+}
+
+void Monkey::validate()
+{
+    const int expected = int(shape_.size()) / denominator_ * numerator_;
+    const bool right = int(coloured_.size()) == expected;
+    bool next = right;
+    if (right) {
+        earned_ += firstAttempt_ ? 2 : 1;
+        congratulating_ = true;
+    } else if (firstAttempt_) {
+        expectedMessages_ << QStringLiteral("Non, essayez encore");
+        firstAttempt_ = false;
+    } else {
+        expectedMessages_ << QStringLiteral("Non, il fallait colorier %1 cases.").arg(expected);
+        next = true;
+    }
+    if (next && question_ == 10)
+        expectedMessages_ << QStringLiteral("C'est terminé ! Votre score est %1 sur 20").arg(earned_);
+
+    WindowFixture::click(fm->valid);
+    if (!next)
+        return;
+    if (question_ == 10) {
+        inSeries_ = false;
+        earned_ = 0;   // the idle screen starts the count again
+        ++seriesPlayed;
+        coloured_.clear();
+    } else {
+        ++question_;
+        newQuestion();
+    }
+}
+
+void Monkey::check()
+{
+    const QString at = where();
+    QVERIFY2(window_.messages == expectedMessages_,
+             qPrintable(at + ": messages " + window_.messages.join(" | ")));
+    if (window_.messages.size() > 50) {   // keep the comparison short
+        window_.messages.clear();
+        expectedMessages_.clear();
+    }
+    QVERIFY2(fm->felicit->isVisible() == congratulating_,
+             qPrintable(at + QStringLiteral(": \"Bonne réponse !\" shows: %1").arg(fm->felicit->isVisible())));
+    QVERIFY2(int(score) == earned_, qPrintable(at + QStringLiteral(": score %1, earned %2").arg(score).arg(earned_)));
+
+    if (!inSeries_) {
+        // The idle screen: "Nouvelle série" and "Quitter" alone.
+        for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid, fm->speed})
+            QVERIFY2(!w->isVisible(), qPrintable(at + ": " + w->objectName() + " shows on the idle screen"));
+        QVERIFY2(fm->nouveau->isVisible() && fm->quit->isVisible(), qPrintable(at));
+        QVERIFY2(WindowFixture::visibleCells().isEmpty(), qPrintable(at + ": a cell shows on the idle screen"));
+        return;
+    }
+
+    for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid, fm->speed, fm->quit})
+        QVERIFY2(w->isVisible(), qPrintable(at + ": " + w->objectName() + " is hidden"));
+    QVERIFY2(!fm->nouveau->isVisible(), qPrintable(at));
+    QVERIFY2(int(numQuestion) == question_, qPrintable(at));
+    QVERIFY2(premierEssai == firstAttempt_, qPrintable(at));
+
+    // The rectangle: one of the four shapes, a proper fraction of it.
+    QVERIFY2(WindowFixture::visibleCells() == shape_, qPrintable(at + ": the shape changed"));
+    QVERIFY2(shape_ == WindowFixture::cellsOf(int(shape_.size())), qPrintable(at + ": not a rectangle"));
+    QVERIFY2(denominator_ >= 2 && int(shape_.size()) % denominator_ == 0 && numerator_ >= 1
+                 && numerator_ < denominator_,
+             qPrintable(at + QStringLiteral(": %1/%2 of %3").arg(numerator_).arg(denominator_).arg(shape_.size())));
+
+    // The cells: the monkey's coloured ones in one colour, the others white.
+    TColor colour = clWhite;
+    for (int i = 1; i <= 20; ++i) {
+        EditBox *cell = cases[std::size_t(i)];
+        if (coloured_.count(i)) {
+            if (colour == clWhite)
+                colour = cell->color();
+            QVERIFY2(cell->tag() == 1 && cell->color() == colour && colour != clWhite,
+                     qPrintable(at + QStringLiteral(": cell %1 is not coloured").arg(i)));
+        } else {
+            QVERIFY2(cell->tag() == 0 && cell->color() == clWhite,
+                     qPrintable(at + QStringLiteral(": cell %1 is not white").arg(i)));
+        }
+    }
+    QVERIFY2(int(nbColoriees) == int(coloured_.size()),
+             qPrintable(at + QStringLiteral(": count %1, coloured %2").arg(nbColoriees).arg(coloured_.size())));
+}
+
 } // namespace
 
 class TestMonkey : public QObject
@@ -28,168 +244,37 @@ class TestMonkey : public QObject
 
 private slots:
     void randomSession();
-
-private:
-    void act();
-    void validate();
-    void fireTimerIfDue();
-    void check();
-    QString where() const;
-
-    std::unique_ptr<WindowFixture> window;
-    std::mt19937_64 chance;
-    std::uint64_t seed = 0;
-    std::uint64_t step = 0;
-
-    // What the program should show, worked out independently of it.
-    bool inSeries = false;
-    int question = 1;
-    bool firstAttempt = true;
-    int earned = 0;
-    QStringList expectedMessages;
-    int seriesPlayed = 0;
+    void sameSeedSameSession();
 };
 
 void TestMonkey::randomSession()
 {
-    seed = fromEnvironment("QUADRIVEL_MONKEY_SEED", 20261215);
+    const std::uint64_t seed = fromEnvironment("QUADRIVEL_MONKEY_SEED", 20261215);
     const std::uint64_t actions = fromEnvironment("QUADRIVEL_MONKEY_ACTIONS", 200000);
-    chance.seed(seed);
-    randomizeWith(std::uint32_t(seed));
-    window.reset(new WindowFixture);
-    window->whileBoxOpen = [this] {
-        // The timer may fire while the child reads the box.
-        if (chance() % 3 == 0)
-            fireTimerIfDue();
-    };
-
-    for (step = 1; step <= actions; ++step) {
-        act();
-        check();
-        if (QTest::currentTestFailed())
-            return;
-    }
-    qInfo("%llu actions, %d series finished, seed %llu", (unsigned long long)actions, seriesPlayed,
-          (unsigned long long)seed);
-    QVERIFY(seriesPlayed > 0);
-}
-
-QString TestMonkey::where() const
-{
-    return QStringLiteral("seed %1, step %2").arg(seed).arg(step);
-}
-
-void TestMonkey::fireTimerIfDue()
-{
-    // What the one-second timer does when its interval has passed.
-    if (fm->Timer1->enabled())
-        emit fm->Timer1->timer();
-}
-
-void TestMonkey::act()
-{
-    if (!inSeries) {
-        if (chance() % 4 == 0) {
-            fireTimerIfDue();
-            return;
-        }
-        WindowFixture::click(fm->nouveau);
-        inSeries = true;
-        question = 1;
-        firstAttempt = true;
-        earned = 0;
+    Monkey monkey(seed);
+    monkey.play(actions);
+    if (QTest::currentTestFailed())
         return;
-    }
-
-    const unsigned roll = unsigned(chance() % 100);
-    if (roll < 70) {
-        const QList<int> shown = WindowFixture::visibleCells();
-        EditBox *cell = cases[std::size_t(shown.at(qsizetype(chance() % std::uint64_t(shown.size()))))];
-        WindowFixture::click(cell);
-        if (chance() % 8 == 0)
-            WindowFixture::click(cell);   // twice in a row
-    } else if (roll < 76) {
-        WindowFixture::click(fm->speed);
-    } else if (roll < 94) {
-        validate();
-    } else {
-        fireTimerIfDue();
-    }
+    qInfo("%llu actions, %d series finished, seed %llu", (unsigned long long)actions,
+          monkey.seriesPlayed, (unsigned long long)seed);
+    QVERIFY(monkey.seriesPlayed > 0);
 }
 
-void TestMonkey::validate()
+// The replay that a failure's message promises: the same seed plays the
+// same questions, whatever the clock says when the window is made.
+void TestMonkey::sameSeedSameSession()
 {
-    const TQuestion q = serie[std::size_t(question)];
-    const int expected = q.nbCases / q.denominateur * q.numerateur;
-    const int coloured = WindowFixture::colouredCells();
-    bool next = false;
-    if (coloured == expected) {
-        earned += firstAttempt ? 2 : 1;
-        next = true;
-    } else if (firstAttempt) {
-        expectedMessages << QStringLiteral("Non, essayez encore");
-        firstAttempt = false;
-    } else {
-        expectedMessages << QStringLiteral("Non, il fallait colorier %1 cases.").arg(expected);
-        next = true;
+    QStringList first;
+    {
+        Monkey monkey(7);
+        monkey.play(3000);
+        first = monkey.transcript;
+        QVERIFY(monkey.seriesPlayed > 0);
     }
-    if (next) {
-        firstAttempt = true;
-        if (question == 10) {
-            expectedMessages << QStringLiteral("C'est terminé ! Votre score est %1 sur 20").arg(earned);
-            inSeries = false;
-            question = 1;
-            earned = 0;
-            ++seriesPlayed;
-        } else {
-            ++question;
-        }
-    }
-    WindowFixture::click(fm->valid);
-}
-
-void TestMonkey::check()
-{
-    const QString at = where();
-    QVERIFY2(window->messages == expectedMessages,
-             qPrintable(at + ": messages " + window->messages.join(" | ")));
-    if (window->messages.size() > 50) {   // keep the comparison short
-        window->messages.clear();
-        expectedMessages.clear();
-    }
-
-    QCOMPARE(fm->nouveau->isVisible(), !inSeries);
-    QVERIFY2(score <= 20, qPrintable(at));
-    QVERIFY2(int(score) == earned, qPrintable(at + QStringLiteral(": score %1, earned %2").arg(score).arg(earned)));
-    QVERIFY2(numQuestion >= 1 && numQuestion <= 10, qPrintable(at));
-    QVERIFY2(int(numQuestion) == question, qPrintable(at));
-
-    if (!inSeries) {
-        for (EditBox *cell : cases)
-            QVERIFY2(!cell->isVisible(), qPrintable(at + ": a cell shows on the idle screen"));
-        QVERIFY2(!fm->valid->isVisible() && !fm->speed->isVisible() && !fm->consigne->isVisible(),
-                 qPrintable(at));
-        return;
-    }
-    QVERIFY2(premierEssai == firstAttempt, qPrintable(at));
-
-    const TQuestion &q = serie[numQuestion];
-    int coloured = 0;
-    for (std::size_t i = 1; i <= 20; ++i) {
-        EditBox *cell = cases[i];
-        const bool inShape = caseDeLaForme(q.nbCases, std::uint8_t(i));
-        QVERIFY2(cell->isVisible() == inShape, qPrintable(at + QStringLiteral(": cell %1").arg(i)));
-        if (cell->tag() == 1) {
-            QVERIFY2(inShape, qPrintable(at + QStringLiteral(": hidden cell %1 coloured").arg(i)));
-            QVERIFY2(cell->color() == q.couleur, qPrintable(at + QStringLiteral(": cell %1").arg(i)));
-            ++coloured;
-        } else {
-            QVERIFY2(cell->tag() == 0 && cell->color() == clWhite,
-                     qPrintable(at + QStringLiteral(": cell %1").arg(i)));
-        }
-    }
-    QVERIFY2(int(nbColoriees) == coloured,
-             qPrintable(at + QStringLiteral(": count %1, coloured %2").arg(nbColoriees).arg(coloured)));
+    QTest::qWait(5);   // another clock
+    Monkey again(7);
+    again.play(3000);
+    QCOMPARE(again.transcript, first);
 }
 
 QTEST_MAIN(TestMonkey)

@@ -3,6 +3,21 @@
 #include "platform/form.h"
 
 #include <QEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The least move along one side that keeps a length within an extent; when
+// the length is the larger, its start stays in the extent, so that a window
+// too large for the screen keeps its title bar and its top-left in view.
+int within(int start, int length, int extentStart, int extentLength)
+{
+    return std::max(extentStart, std::min(start, extentStart + extentLength - length));
+}
+
+} // namespace
 
 Form::Form(QWidget *parent)
     : QWidget(parent)
@@ -14,6 +29,15 @@ void Form::setBounds(int left, int top, int width, int height)
     bounds_ = QRect(left, top, width, height);
     resize(width, height);
     move(left, top);
+    // Placed there, the window is on the screen it opens on. The free area of
+    // that screen is in the same device-independent pixels as the designed
+    // numbers, whatever the scale.
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        bounds_.moveTo(within(left, width, area.left(), area.width()),
+                       within(top, height, area.top(), area.height()));
+        move(bounds_.topLeft());
+    }
 }
 
 bool Form::event(QEvent *event)

@@ -14,7 +14,10 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
-    // Left, top, width and height of the whole window, frame included.
+    // Left, top, width and height of the whole window, frame included. The
+    // window keeps that place where it fits in the free area of its screen
+    // (the area the desktop's panels leave) and is otherwise moved the least
+    // needed to lie within it; its size stays.
     void setBounds(int left, int top, int width, int height);
 
     void close() { QWidget::close(); }

@@ -72,6 +72,12 @@ if [ "$(dpkg-deb -f "$deb" Maintainer)" != "$maintainer" ]; then
     echo "package: the maintainer is not QUADRIVEL_MAINTAINER ($maintainer)"
     exit 1
 fi
+# The metainfo's newest release is the package's version too.
+release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
+if [ "$release" != "$(dpkg-deb -f "$deb" Version)" ]; then
+    echo "package: the metainfo's newest release is \"$release\", not the package's version"
+    exit 1
+fi
 
 # The copyright file is in Debian's machine-readable format, and every
 # licence it names is spelled out in a License paragraph.

@@ -10,6 +10,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
 expected="/usr/bin/quadrivel
 /usr/share/applications/org.quadrivel.Quadrivel.desktop
+/usr/share/doc/quadrivel/changelog.gz
+/usr/share/doc/quadrivel/copyright
 /usr/share/icons/hicolor/128x128/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/16x16/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/22x22/apps/org.quadrivel.Quadrivel.png
@@ -19,6 +21,7 @@ expected="/usr/bin/quadrivel
 /usr/share/icons/hicolor/48x48/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/64x64/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/scalable/apps/org.quadrivel.Quadrivel.svg
+/usr/share/man/man6/quadrivel.6.gz
 /usr/share/metainfo/org.quadrivel.Quadrivel.metainfo.xml"
 actual=$(cd "$stage" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then

@@ -18,8 +18,8 @@ const std::array<const char *, 21> ordinaux = {
     "dix-huitième", "dix-neuvième", "vingtième"};
 
 const std::string debutConsigne = "Coloriez";
-const std::string finConsigne =
-    "du rectangle (clique sur une case pour la colorier ou la décolorer)";
+const std::string aideConsigne = "clique sur une case pour la colorier ou la décolorer";
+const std::string finConsigne = "du rectangle (" + aideConsigne + ")";
 
 } // namespace
 
@@ -39,7 +39,43 @@ std::string consigneAffichee()
     return debutConsigne + std::string(12, ' ') + finConsigne;
 }
 
-std::string consigneEnMots(int numerateur, int denominateur)
+namespace {
+
+std::string demande(int numerateur, int denominateur, int nbCases)
 {
-    return debutConsigne + ' ' + fractionEnMots(numerateur, denominateur) + ' ' + finConsigne;
+    return debutConsigne + ' ' + fractionEnMots(numerateur, denominateur) + " du rectangle de "
+        + std::to_string(nbCases) + " cases";
+}
+
+} // namespace
+
+std::string consigneEnMots(int numerateur, int denominateur, int nbCases)
+{
+    // A comma for the brackets, which a screen reader would name.
+    return demande(numerateur, denominateur, nbCases) + ", " + aideConsigne + '.';
+}
+
+std::string questionEnMots(int numerateur, int denominateur, int nbCases)
+{
+    return demande(numerateur, denominateur, nbCases) + '.';
+}
+
+std::string nomDeCase(int ligne, int colonne)
+{
+    return "Ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne);
+}
+
+std::string casesColoriees(int nombre, int nbCases)
+{
+    const std::string sur = " sur " + std::to_string(nbCases);
+    if (nombre == 0)
+        return "aucune case coloriée" + sur;
+    if (nombre == 1)
+        return "1 case coloriée" + sur;
+    return std::to_string(nombre) + " cases coloriées" + sur;
+}
+
+std::string toutColorie(int nbCases)
+{
+    return "Tout le rectangle est colorié, " + casesColoriees(nbCases, nbCases) + '.';
 }

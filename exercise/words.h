@@ -12,5 +12,22 @@ std::string fractionEnMots(int numerateur, int denominateur);
 // spaces between "Coloriez" and "du rectangle".
 std::string consigneAffichee();
 
-// The same instruction with the fraction in words in the gap.
-std::string consigneEnMots(int numerateur, int denominateur);
+// The same instruction with the fraction in words in the gap and the size
+// of the rectangle, as a screen reader reads the label.
+std::string consigneEnMots(int numerateur, int denominateur, int nbCases);
+
+// The question as it is announced when it appears: "Coloriez trois quarts
+// du rectangle de 12 cases."
+std::string questionEnMots(int numerateur, int denominateur, int nbCases);
+
+// A cell as a screen reader names it, by its row and column counted from
+// 1 at the top left: "Ligne 2, colonne 3", the same in every rectangle.
+std::string nomDeCase(int ligne, int colonne);
+
+// How many of the rectangle's cells are coloured: "aucune case coloriée
+// sur 12", "1 case coloriée sur 12", "5 cases coloriées sur 12".
+std::string casesColoriees(int nombre, int nbCases);
+
+// What the paint pot did: "Tout le rectangle est colorié, 12 cases
+// coloriées sur 12."
+std::string toutColorie(int nbCases);

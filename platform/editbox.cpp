@@ -4,6 +4,7 @@
 #include "platform/editbox.h"
 
 #include "platform/focusmark.h"
+#include "platform/buttonkeys.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -27,22 +28,33 @@ double luminance(const QColor &colour)
 }
 
 // A screen reader sees a cell as a button it can press.
+// A screen reader sees a cell as a check box: checked when it is coloured,
+// which it says as the state changes under the focus; it presses a cell as
+// it ticks a box.
 class AccessibleEditBox : public QAccessibleWidget
 {
 public:
     explicit AccessibleEditBox(EditBox *box)
-        : QAccessibleWidget(box, QAccessible::Button)
+        : QAccessibleWidget(box, QAccessible::CheckBox)
     {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<EditBox *>(widget())->isColoured();
+        return state;
     }
 
     QStringList actionNames() const override
     {
-        return QAccessibleWidget::actionNames() << pressAction();
+        return QAccessibleWidget::actionNames() << pressAction() << toggleAction();
     }
 
     void doAction(const QString &name) override
     {
-        if (name == pressAction())
+        if (name == pressAction() || name == toggleAction())
             static_cast<EditBox *>(widget())->click();
         else
             QAccessibleWidget::doAction(name);
@@ -96,8 +108,19 @@ void EditBox::setColor(TColor color)
 {
     if (color == color_)
         return;
+    const bool wasColoured = isColoured();
     color_ = color;
     update();
+    // Only the focused cell's change is spoken. The others are read when
+    // the focus comes to them; told at once, twenty of them at a new
+    // question would flood the screen reader, which then drops what the
+    // program announces.
+    if (isColoured() != wasColoured && hasFocus()) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent changed(this, checked);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void EditBox::setTag(int tag)
@@ -106,6 +129,34 @@ void EditBox::setTag(int tag)
         return;
     tag_ = tag;
     emit tagChanged();
+}
+
+void EditBox::keyPressEvent(QKeyEvent *event)
+{
+    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) {
+        if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier)
+            return QWidget::keyPressEvent(key);
+        if (!key->isAutoRepeat())
+            keyPressed_ = true;
+        key->accept();
+    });
+}
+
+void EditBox::keyReleaseEvent(QKeyEvent *event)
+{
+    // A click when the key is let go, as on a button: once however long it
+    // was held, and only if it was pressed here, so that the end of a key
+    // stroke begun elsewhere (on the button that moved the focus here) does
+    // nothing.
+    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) {
+        if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier)
+            return QWidget::keyReleaseEvent(key);
+        key->accept();
+        if (key->isAutoRepeat() || !keyPressed_)
+            return;
+        keyPressed_ = false;
+        click();
+    });
 }
 
 void EditBox::mousePressEvent(QMouseEvent *event)
@@ -143,6 +194,7 @@ void EditBox::focusInEvent(QFocusEvent *event)
 
 void EditBox::focusOutEvent(QFocusEvent *event)
 {
+    keyPressed_ = false;
     QWidget::focusOutEvent(event);
     update();
 }
@@ -160,7 +212,7 @@ void EditBox::paintEvent(QPaintEvent *)
     // A coloured cell is framed inside in a darker shade of its colour, so
     // that it shows as coloured without telling colours apart: on a pale
     // projector, in greyscale, to a child who sees colours differently.
-    if (color_ != clWhite)
+    if (isColoured())
         FocusMark::fillRing(painter, rect().adjusted(1, 1, -1, -1), 2, cueColor(fill));
 
     // An edit box shows focus by its caret; a cell has none, so it draws a

@@ -1,5 +1,6 @@
 // A cell: a read-only edit box that shows only its colour, answers a click
-// and carries an integer mark for its owner.
+// (of the mouse, or Space or Enter as on a button) and carries an integer
+// mark for its owner.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +16,8 @@ public:
 
     TColor color() const { return color_; }
     void setColor(TColor color);
+    // Filled with a colour other than white: a coloured cell.
+    bool isColoured() const { return color_ != clWhite; }
 
     int tag() const { return tag_; }
     void setTag(int tag);
@@ -35,6 +38,8 @@ signals:
     void tagChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -45,7 +50,8 @@ protected:
 private:
     TColor color_ = clWhite;
     int tag_ = 0;
-    bool pressed_ = false;
+    bool pressed_ = false;      // by the mouse, on this cell
+    bool keyPressed_ = false;   // by Space or Enter, on this cell
 };
 
 // The Qt colour of a 0x00BBGGRR value.

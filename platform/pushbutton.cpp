@@ -4,7 +4,7 @@
 #include "platform/pushbutton.h"
 
 #include "platform/focusmark.h"
-#include "platform/presskeys.h"
+#include "platform/buttonkeys.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -19,12 +19,14 @@ PushButton::PushButton(QWidget *parent)
 
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
-    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
+    if (ButtonKeys::isArrow(*event))
+        return event->ignore();   // the window's, not the next button's
+    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent *event)
 {
-    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
+    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
 }
 
 void PushButton::mousePressEvent(QMouseEvent *event)

@@ -3,7 +3,7 @@
 #include "platform/speedbutton.h"
 
 #include "platform/focusmark.h"
-#include "platform/presskeys.h"
+#include "platform/buttonkeys.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -36,12 +36,14 @@ SpeedButton::SpeedButton(QWidget *parent)
 
 void SpeedButton::keyPressEvent(QKeyEvent *event)
 {
-    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyPressEvent(key); });
+    if (ButtonKeys::isArrow(*event))
+        return event->ignore();   // the window's, not the next button's
+    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyPressEvent(key); });
 }
 
 void SpeedButton::keyReleaseEvent(QKeyEvent *event)
 {
-    PressKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyReleaseEvent(key); });
+    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyReleaseEvent(key); });
 }
 
 void SpeedButton::setGlyph(const QImage &normal, const QImage &large)

@@ -29,12 +29,7 @@ class TestKeyboard : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        window.reset(new WindowFixture);
-        fm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fm));
-    }
+    void init() { window.reset(new WindowFixture); }
     void cleanup() { window.reset(); }
 
     void arrows_data();
@@ -45,6 +40,11 @@ private slots:
     void focusMarkOnEveryControl();
     void heldKeyOnValiderJudgesOnce_data();
     void heldKeyOnValiderJudgesOnce();
+    void keysOnACell_data();
+    void keysOnACell();
+    void focusAtEachStep();
+    void arrowsStayOnButtons_data();
+    void arrowsStayOnButtons();
     void wholeSeriesFromTheKeyboard();
 
 private:
@@ -233,6 +233,114 @@ void TestKeyboard::heldKeyOnValiderJudgesOnce()
     QVERIFY(window->messages.isEmpty());   // not while it is held
     QTest::simulateEvent(fm->valid, false, key, modifiers, QString(), false);
     QCOMPARE(window->messages, QStringList{"Non, essayez encore"});
+}
+
+void TestKeyboard::keysOnACell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("repeats");   // auto-repeated strokes while held
+    QTest::addColumn<bool>("pressedHere");
+    QTest::addColumn<int>("toggled");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0 << true << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << true << 1;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                         << 0 << true << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 7 << true << 1;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 7 << true << 1;
+    // The end of a stroke begun on the button that sent the focus here.
+    QTest::newRow("Space let go only") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0 << false << 0;
+    QTest::newRow("Return let go only") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << false << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0 << true << 0;
+}
+
+// A cell answers Space and Enter as a button does: once for a stroke,
+// however long the key is held, when it is let go.
+void TestKeyboard::keysOnACell()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, repeats);
+    QFETCH(bool, pressedHere);
+    QFETCH(int, toggled);
+    window->startWith({{12, 1, 3, couleurs[2]}});
+    fm->Edit6->setFocus(Qt::TabFocusReason);
+    if (pressedHere)
+        QTest::simulateEvent(fm->Edit6, true, key, modifiers, QString(), false);
+    for (int i = 0; i < repeats; ++i) {
+        QTest::simulateEvent(fm->Edit6, false, key, modifiers, QString(), true);
+        QTest::simulateEvent(fm->Edit6, true, key, modifiers, QString(), true);
+    }
+    QCOMPARE(fm->Edit6->tag(), 0);   // nothing while it is held
+    QTest::simulateEvent(fm->Edit6, false, key, modifiers, QString(), false);
+    QCOMPARE(fm->Edit6->tag(), toggled);
+    QCOMPARE(int(nbColoriees), toggled);
+    QCOMPARE(WindowFixture::onScreen(fm->Edit6).pixelColor(20, 20),
+             toggled ? QColor(250, 190, 130) : QColor(Qt::white));
+}
+
+// Each new question starts on the rectangle's first cell, wherever it came
+// from; the end of the series comes back to "Nouvelle série". A mouse
+// player sees no focus ring for it.
+void TestKeyboard::focusAtEachStep()
+{
+    QCOMPARE(QApplication::focusWidget(), fm->nouveau);
+    press(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), fm->Edit1);
+    QVERIFY(fm->Edit1->showsFocusMark());
+    WindowFixture::setSerie({{12, 1, 12, couleurs[1]}, {12, 1, 2, couleurs[2]}, {12, 1, 3, couleurs[3]},
+                             {12, 1, 4, couleurs[4]}, {12, 1, 6, couleurs[5]}, {15, 1, 3, couleurs[6]},
+                             {15, 1, 5, couleurs[7]}, {16, 1, 2, couleurs[8]}, {16, 1, 4, couleurs[9]},
+                             {20, 1, 2, couleurs[1]}});
+    press(Qt::Key_Space);   // the one cell 1/12 asks for
+    tabTo(fm->valid);
+    press(Qt::Key_Return);   // right
+    QCOMPARE(int(numQuestion), 2);
+    QCOMPARE(QApplication::focusWidget(), fm->Edit1);
+    tabTo(fm->valid);
+    press(Qt::Key_Space);   // wrong: the question stays, and so does the focus
+    QCOMPARE(QApplication::focusWidget(), fm->valid);
+    press(Qt::Key_Space);   // wrong again: the next question
+    QCOMPARE(int(numQuestion), 3);
+    QCOMPARE(QApplication::focusWidget(), fm->Edit1);
+
+    WindowFixture::click(fm->valid);   // with the mouse
+    WindowFixture::click(fm->valid);
+    QCOMPARE(int(numQuestion), 4);
+    QCOMPARE(QApplication::focusWidget(), fm->Edit1);
+    QVERIFY(!fm->Edit1->showsFocusMark());
+
+    for (int k = 4; k <= 10; ++k) {
+        WindowFixture::click(fm->valid);
+        WindowFixture::click(fm->valid);
+    }
+    QVERIFY(fm->nouveau->isVisible());
+    QCOMPARE(QApplication::focusWidget(), fm->nouveau);
+}
+
+void TestKeyboard::arrowsStayOnButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Valider") << "valid";
+    QTest::newRow("paint pot") << "speed";
+    QTest::newRow("Quitter") << "quit";
+}
+
+// The arrow keys and Escape do not move the focus from a button to the
+// next, where a child who cannot see would press what they did not mean.
+void TestKeyboard::arrowsStayOnButtons()
+{
+    QFETCH(QString, name);
+    window->startWith({{12, 1, 3, couleurs[1]}});
+    auto *button = fm->findChild<QWidget *>(name);
+    button->setFocus(Qt::TabFocusReason);
+    for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Escape}) {
+        press(key);
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+    QVERIFY(fm->isVisible());
+    QCOMPARE(int(nbColoriees), 0);
+    QVERIFY(window->messages.isEmpty());
 }
 
 void TestKeyboard::tabTo(QWidget *target)

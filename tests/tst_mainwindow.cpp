@@ -2,6 +2,7 @@
 // idle screen, the end of the program, and what a screen reader is told.
 #include "exercise/state.h"
 #include "tests/windowfixture.h"
+#include "ui/exercisescreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,12 +17,20 @@
 
 namespace {
 
-QList<QAccessible::Event> alerts;
+// What a screen reader is told, in order: each announcement as it shows,
+// and each cell whose state changes, with its new state.
+QStringList told;
 
-void recordAlerts(QAccessibleEvent *event)
+void listen(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::Alert)
-        alerts << event->type();
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface)
+        return;
+    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
+        told << iface->text(QAccessible::Name);
+    else if (event->type() == QAccessible::StateChanged
+             && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked)
+        told << iface->text(QAccessible::Name) + (iface->state().checked ? ", cochée" : ", non cochée");
 }
 
 QString accessibleText(QWidget *widget, QAccessible::Text which)
@@ -55,7 +64,10 @@ private slots:
     void quitEndsTheProgram_data();
     void quitEndsTheProgram();
     void accessibleNames();
-    void congratulationIsAnnounced();
+    void cellsNamedByTheirPlace();
+    void instructionFollowsEachQuestion_data();
+    void instructionFollowsEachQuestion();
+    void whatIsAnnounced();
 
 private:
     std::unique_ptr<WindowFixture> window;
@@ -231,59 +243,139 @@ void TestMainWindow::quitEndsTheProgram()
 
 void TestMainWindow::accessibleNames()
 {
-    QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, vide"));
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(fm);
+    QCOMPARE(frame->role(), QAccessible::Window);   // its title read on demand
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("QUADRIVEL"));
     QCOMPARE(accessibleText(fm->nouveau, QAccessible::Name), QStringLiteral("Nouvelle série"));
     QCOMPARE(accessibleText(fm->quit, QAccessible::Name), QStringLiteral("Quitter"));
 
     window->startWith({{12, 3, 4, couleurs[3]}, {20, 7, 10, couleurs[1]}});
     QCOMPARE(accessibleText(fm->consigne, QAccessible::Name),
-             QStringLiteral("Coloriez trois quarts du rectangle (clique sur une case pour la "
-                            "colorier ou la décolorer)"));
+             QStringLiteral("Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour "
+                            "la colorier ou la décolorer."));
+    // The stacked fraction is read as it is written: 3 sur 4.
+    QCOMPARE(accessibleText(fm->nume, QAccessible::Name), QStringLiteral("3"));
+    QCOMPARE(accessibleText(fm->trait, QAccessible::Name), QStringLiteral("sur"));
+    QCOMPARE(accessibleText(fm->deno, QAccessible::Name), QStringLiteral("4"));
     QCOMPARE(accessibleText(fm->valid, QAccessible::Name), QStringLiteral("Valider"));
     QCOMPARE(accessibleText(fm->speed, QAccessible::Name), QStringLiteral("Tout colorier"));
     QCOMPARE(accessibleText(fm->speed, QAccessible::Description),
              QStringLiteral("Cliquez ici pour tout colorier d'un coup"));
 
-    WindowFixture::click(fm->Edit7);
-    QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, coloriée"));
-    WindowFixture::click(fm->Edit7);
-    QCOMPARE(accessibleText(fm->Edit7, QAccessible::Name), QStringLiteral("Case 7, vide"));
-
-    // A screen reader presses a cell as it presses a button.
+    // A cell is a check box, checked when coloured, by a click or pressed
+    // by a screen reader.
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(fm->Edit9);
-    QCOMPARE(cell->role(), QAccessible::Button);
+    QCOMPARE(cell->role(), QAccessible::CheckBox);
+    QVERIFY(cell->state().checkable);
+    QVERIFY(!cell->state().checked);
+    WindowFixture::click(fm->Edit9);
+    QVERIFY(cell->state().checked);
+    WindowFixture::click(fm->Edit9);
+    QVERIFY(!cell->state().checked);
     QAccessibleActionInterface *actions = cell->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(fm->Edit9->tag(), 1);
     QCOMPARE(int(nbColoriees), 1);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Case 9, coloriée"));
-    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(cell->state().checked);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(int(nbColoriees), 0);
     WindowFixture::click(fm->speed);
-    QCOMPARE(accessibleText(fm->Edit12, QAccessible::Name), QStringLiteral("Case 12, coloriée"));
+    QVERIFY(QAccessible::queryAccessibleInterface(fm->Edit12)->state().checked);
 
     // The next question clears the cells and rewords the instruction.
-    window->colour(0);
     WindowFixture::click(fm->valid);   // 12 coloured, 9 expected: wrong
     WindowFixture::click(fm->valid);   // wrong again: next question
-    QCOMPARE(accessibleText(fm->Edit12, QAccessible::Name), QStringLiteral("Case 12, vide"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(fm->Edit12)->state().checked);
     QCOMPARE(accessibleText(fm->consigne, QAccessible::Name),
-             QStringLiteral("Coloriez sept dixièmes du rectangle (clique sur une case pour la "
-                            "colorier ou la décolorer)"));
+             QStringLiteral("Coloriez sept dixièmes du rectangle de 20 cases, clique sur une case "
+                            "pour la colorier ou la décolorer."));
 }
 
-void TestMainWindow::congratulationIsAnnounced()
+// By row and column from the top left, the same in every rectangle, so that
+// the fifth column is the fifth column whatever the shape.
+void TestMainWindow::cellsNamedByTheirPlace()
 {
-    window->startWith({{12, 1, 2, couleurs[3]}, {20, 7, 10, couleurs[1]}});
-    WindowFixture::colour(6);
-    alerts.clear();
-    QAccessible::installUpdateHandler(recordAlerts);
+    const char *names[] = {
+        "Ligne 1, colonne 1", "Ligne 1, colonne 2", "Ligne 1, colonne 3", "Ligne 1, colonne 4",
+        "Ligne 2, colonne 1", "Ligne 2, colonne 2", "Ligne 2, colonne 3", "Ligne 2, colonne 4",
+        "Ligne 3, colonne 1", "Ligne 3, colonne 2", "Ligne 3, colonne 3", "Ligne 3, colonne 4",
+        "Ligne 4, colonne 1", "Ligne 4, colonne 2", "Ligne 4, colonne 3", "Ligne 4, colonne 4",
+        "Ligne 1, colonne 5", "Ligne 2, colonne 5", "Ligne 3, colonne 5", "Ligne 4, colonne 5"};
+    window->startWith({{15, 1, 5, couleurs[1]}});
+    for (int size : {15, 20}) {
+        WindowFixture::setSerie({{std::uint8_t(size), 1, 5, couleurs[1]}});
+        afficherQuestion();
+        QCOMPARE(WindowFixture::visibleCells().size(), size);
+        for (std::size_t i = 1; i <= 20; ++i) {
+            if (cases[i]->isVisible())
+                QCOMPARE(accessibleText(cases[i], QAccessible::Name), QString::fromUtf8(names[i - 1]));
+        }
+    }
+}
+
+void TestMainWindow::instructionFollowsEachQuestion_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QString>("said");
+    // After a first question of 1/4 of 12 cells, each row changes one thing.
+    QTest::newRow("the numerator") << 12 << 3 << 4
+                                   << "Coloriez trois quarts du rectangle de 12 cases.";
+    QTest::newRow("the denominator") << 12 << 1 << 3 << "Coloriez un tiers du rectangle de 12 cases.";
+    QTest::newRow("the size") << 16 << 1 << 4 << "Coloriez un quart du rectangle de 16 cases.";
+    QTest::newRow("all three") << 15 << 2 << 5
+                               << "Coloriez deux cinquièmes du rectangle de 15 cases.";
+}
+
+// The question as announced and the instruction's name, after a question
+// that differs from the one before by one number only.
+void TestMainWindow::instructionFollowsEachQuestion()
+{
+    QFETCH(int, size);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(QString, said);
+    window->startWith({{12, 1, 4, couleurs[1]},
+                       {std::uint8_t(size), std::uint8_t(numerator), std::uint8_t(denominator), couleurs[2]}});
+    QCOMPARE(fm->announcer()->lastSaid(), QStringLiteral("Coloriez un quart du rectangle de 12 cases."));
+    WindowFixture::click(fm->valid);
+    WindowFixture::click(fm->valid);
+    QCOMPARE(fm->announcer()->lastSaid(), said);
+    QString name = said;
+    name.replace(QStringLiteral("cases."),
+                 QStringLiteral("cases, clique sur une case pour la colorier ou la décolorer."));
+    QCOMPARE(accessibleText(fm->consigne, QAccessible::Name), name);
+}
+
+// Through a question and into the next, what a screen reader is told away
+// from the focus, and in what order: the cell's state and the count, the
+// paint pot, and "Bonne réponse !" before the next question.
+void TestMainWindow::whatIsAnnounced()
+{
+    window->startWith({{12, 1, 2, couleurs[3]}, {20, 7, 10, couleurs[1]}, {15, 1, 3, couleurs[2]}});
+    told.clear();
+    QAccessible::installUpdateHandler(listen);
+    WindowFixture::click(fm->Edit5);
+    WindowFixture::click(fm->Edit5);
+    WindowFixture::click(fm->speed);   // the focus stays on the cell clicked
+    WindowFixture::click(fm->valid);
+    WindowFixture::click(fm->valid);
+    const QStringList first = told;
+    told.clear();
+    WindowFixture::colour(14);
+    told.clear();
     WindowFixture::click(fm->valid);
     QAccessible::installUpdateHandler(nullptr);
-    QVERIFY(fm->felicit->isVisible());
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(accessibleText(fm->felicit, QAccessible::Name), QStringLiteral("Bonne réponse !"));
+
+    QCOMPARE(first, (QStringList{"Ligne 2, colonne 1, cochée", "1 case coloriée sur 12",
+                                 "Ligne 2, colonne 1, non cochée", "aucune case coloriée sur 12",
+                                 "Ligne 2, colonne 1, cochée",
+                                 "Tout le rectangle est colorié, 12 cases coloriées sur 12.",
+                                 "Coloriez sept dixièmes du rectangle de 20 cases."}));
+    QCOMPARE(told, (QStringList{"Bonne réponse !", "Coloriez un tiers du rectangle de 15 cases."}));
+    QCOMPARE(QApplication::focusWidget(), fm->Edit1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,6 @@
 // The controls under the window: the timer, the title rule, the message box
 // (the one test that opens a real modal box) and the button glyph.
+#include "platform/announcer.h"
 #include "platform/application.h"
 #include "platform/messagebox.h"
 #include "platform/speedbutton.h"
@@ -16,6 +17,24 @@
 #include <QTest>
 #include <QTimer>
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// The announcements a screen reader is given, as they show.
+QStringList announced;
+
+void listen(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+        announced << iface->text(QAccessible::Name);
+}
+
+} // namespace
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -29,6 +48,7 @@ private slots:
     void realMessageBox();
     void glyphHasSharpTwiceAsLargeSource();
     void glyphOnScreen();
+    void announcerWaitsForItsWindow();
 };
 
 void TestPlatform::timerFiresEveryIntervalWhileEnabled()
@@ -185,6 +205,38 @@ void TestPlatform::glyphOnScreen()
         }
     }
     QVERIFY(compared > (scale == 2 ? 400 : 100));
+}
+
+// What is said while another window is active (a message box just closed)
+// is said when the window comes back, in order; then at once again.
+void TestPlatform::announcerWaitsForItsWindow()
+{
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QWidget window;
+    Announcer announcer(&window);
+    QWidget other;
+    window.show();
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!window.isActiveWindow());
+
+    announced.clear();
+    QAccessible::installUpdateHandler(listen);
+    announcer.say(QStringLiteral("Bonne réponse !"));
+    announcer.say(QStringLiteral("Coloriez un demi du rectangle de 12 cases."));
+    const QStringList whileAway = announced;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList onReturn = announced;
+    announcer.say(QStringLiteral("1 case coloriée sur 12"));
+    QAccessible::installUpdateHandler(nullptr);
+
+    QCOMPARE(whileAway, QStringList());
+    QCOMPARE(onReturn, (QStringList{"Bonne réponse !", "Coloriez un demi du rectangle de 12 cases."}));
+    QCOMPARE(announced.last(), QStringLiteral("1 case coloriée sur 12"));
+    QCOMPARE(announced.size(), 3);
+    QCOMPARE(announcer.lastSaid(), QStringLiteral("1 case coloriée sur 12"));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -5,6 +5,7 @@
 #include "exercise/words.h"
 #include "tests/questiontable.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestRules : public QObject
@@ -21,6 +22,9 @@ private slots:
     void messages();
     void fractionWords_data();
     void fractionWords();
+    void everyFractionHasItsOwnWords();
+    void spokenTexts_data();
+    void spokenTexts();
 };
 
 void TestRules::shapes_data()
@@ -113,32 +117,37 @@ void TestRules::fractionWords_data()
     QTest::addColumn<int>("numerateur");
     QTest::addColumn<int>("denominateur");
     QTest::addColumn<QString>("words");
-    const char *cardinals[] = {"",        "un",       "deux",     "trois",    "quatre",
-                               "cinq",    "six",      "sept",     "huit",     "neuf",
-                               "dix",     "onze",     "douze",    "treize",   "quatorze",
-                               "quinze",  "seize",    "dix-sept", "dix-huit", "dix-neuf"};
-    const std::pair<int, const char *> nouns[] = {
-        {2, "demi"},      {3, "tiers"},     {4, "quart"},      {5, "cinquième"},
-        {6, "sixième"},   {8, "huitième"},  {10, "dixième"},   {12, "douzième"},
-        {15, "quinzième"}, {16, "seizième"}, {20, "vingtième"}};
-    // Every fraction the draw can make, each once.
-    for (const auto &[d, noun] : nouns) {
-        for (int n = 1; n < d; ++n) {
-            QString word = QString::fromUtf8(noun);
-            if (n > 1 && d != 3)
-                word += QLatin1Char('s');
-            QTest::addRow("%d/%d", n, d) << n << d << (QString::fromUtf8(cardinals[n]) + ' ' + word);
-        }
-    }
+    // Every denominator, singular and plural; every numerator up to 19.
+    QTest::newRow("1/2") << 1 << 2 << "un demi";
+    QTest::newRow("1/3") << 1 << 3 << "un tiers";
+    QTest::newRow("2/3") << 2 << 3 << "deux tiers";
+    QTest::newRow("1/4") << 1 << 4 << "un quart";
+    QTest::newRow("3/4") << 3 << 4 << "trois quarts";
+    QTest::newRow("1/5") << 1 << 5 << "un cinquième";
+    QTest::newRow("4/5") << 4 << 5 << "quatre cinquièmes";
+    QTest::newRow("1/6") << 1 << 6 << "un sixième";
+    QTest::newRow("5/6") << 5 << 6 << "cinq sixièmes";
+    QTest::newRow("1/8") << 1 << 8 << "un huitième";
+    QTest::newRow("6/8") << 6 << 8 << "six huitièmes";
+    QTest::newRow("7/8") << 7 << 8 << "sept huitièmes";
+    QTest::newRow("1/10") << 1 << 10 << "un dixième";
+    QTest::newRow("8/10") << 8 << 10 << "huit dixièmes";
+    QTest::newRow("9/10") << 9 << 10 << "neuf dixièmes";
+    QTest::newRow("1/12") << 1 << 12 << "un douzième";
+    QTest::newRow("10/12") << 10 << 12 << "dix douzièmes";
+    QTest::newRow("11/12") << 11 << 12 << "onze douzièmes";
+    QTest::newRow("1/15") << 1 << 15 << "un quinzième";
+    QTest::newRow("12/15") << 12 << 15 << "douze quinzièmes";
+    QTest::newRow("13/15") << 13 << 15 << "treize quinzièmes";
+    QTest::newRow("14/15") << 14 << 15 << "quatorze quinzièmes";
+    QTest::newRow("1/16") << 1 << 16 << "un seizième";
+    QTest::newRow("15/16") << 15 << 16 << "quinze seizièmes";
+    QTest::newRow("1/20") << 1 << 20 << "un vingtième";
+    QTest::newRow("16/20") << 16 << 20 << "seize vingtièmes";
+    QTest::newRow("17/20") << 17 << 20 << "dix-sept vingtièmes";
+    QTest::newRow("18/20") << 18 << 20 << "dix-huit vingtièmes";
+    QTest::newRow("19/20") << 19 << 20 << "dix-neuf vingtièmes";
     QTest::newRow("no question yet") << 0 << 0 << QString();
-    // The irregular and plural forms, written out.
-    QTest::newRow("un demi") << 1 << 2 << "un demi";
-    QTest::newRow("un tiers") << 1 << 3 << "un tiers";
-    QTest::newRow("deux tiers") << 2 << 3 << "deux tiers";
-    QTest::newRow("trois quarts") << 3 << 4 << "trois quarts";
-    QTest::newRow("un cinquième") << 1 << 5 << "un cinquième";
-    QTest::newRow("onze douzièmes") << 11 << 12 << "onze douzièmes";
-    QTest::newRow("dix-sept vingtièmes") << 17 << 20 << "dix-sept vingtièmes";
 }
 
 void TestRules::fractionWords()
@@ -147,6 +156,58 @@ void TestRules::fractionWords()
     QFETCH(int, denominateur);
     QFETCH(QString, words);
     QCOMPARE(QString::fromStdString(fractionEnMots(numerateur, denominateur)), words);
+}
+
+// Every fraction the draw can make is said, and said apart from the others
+// (1/2 and 2/4 included), two words: a number and a part.
+void TestRules::everyFractionHasItsOwnWords()
+{
+    QSet<QString> said;
+    int fractions = 0;
+    for (const auto &[size, denominators] : denominatorsBySize) {
+        for (int d : denominators) {
+            for (int n = 1; n < d; ++n) {
+                const QString words = QString::fromStdString(fractionEnMots(n, d));
+                if (said.contains(words))
+                    continue;   // the same fraction on another size
+                QVERIFY2(words.split(' ').size() == 2, qPrintable(QString("%1/%2: %3").arg(n).arg(d).arg(words)));
+                said.insert(words);
+                ++fractions;
+            }
+        }
+    }
+    QCOMPARE(fractions, 1 + 2 + 3 + 4 + 5 + 7 + 9 + 11 + 14 + 15 + 19);
+}
+
+void TestRules::spokenTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the instruction on screen")
+        << QString::fromStdString(consigneAffichee())
+        << "Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)";
+    QTest::newRow("the instruction read")
+        << QString::fromStdString(consigneEnMots(3, 4, 12))
+        << "Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour la colorier ou "
+           "la décolorer.";
+    QTest::newRow("the question announced") << QString::fromStdString(questionEnMots(7, 20, 20))
+                                            << "Coloriez sept vingtièmes du rectangle de 20 cases.";
+    QTest::newRow("a cell") << QString::fromStdString(nomDeCase(3, 5)) << "Ligne 3, colonne 5";
+    QTest::newRow("no cell coloured") << QString::fromStdString(casesColoriees(0, 15))
+                                      << "aucune case coloriée sur 15";
+    QTest::newRow("one cell coloured") << QString::fromStdString(casesColoriees(1, 16))
+                                       << "1 case coloriée sur 16";
+    QTest::newRow("cells coloured") << QString::fromStdString(casesColoriees(19, 20))
+                                    << "19 cases coloriées sur 20";
+    QTest::newRow("the paint pot") << QString::fromStdString(toutColorie(12))
+                                   << "Tout le rectangle est colorié, 12 cases coloriées sur 12.";
+}
+
+void TestRules::spokenTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(TestRules)

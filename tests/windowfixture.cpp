@@ -25,6 +25,8 @@ WindowFixture::WindowFixture()
     fm = window_.get();
     fm->show();
     QVERIFY(QTest::qWaitForWindowExposed(fm));
+    fm->activateWindow();   // as the program's window is, under a window manager
+    QVERIFY(QTest::qWaitForWindowActive(fm));
     QCoreApplication::processEvents();   // the frame is fitted after the first paint
 }
 

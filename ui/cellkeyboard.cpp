@@ -2,10 +2,13 @@
 // lies that way, preferring the same row or column.
 #include "ui/cellkeyboard.h"
 
+#include "ui/exercisescreen.h"
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -14,10 +17,28 @@ CellKeyboard::CellKeyboard(Tfm *window)
 {
     for (EditBox *cell : cases)
         cell->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &CellKeyboard::focusChanged);
+}
+
+bool CellKeyboard::isCell(const QWidget *widget)
+{
+    return std::find(cases.begin(), cases.end(), widget) != cases.end();
+}
+
+void CellKeyboard::focusChanged(QWidget *from, QWidget *to)
+{
+    // The cell's focus event, which knows the reason, came just before.
+    if (from && !isCell(from) && isCell(to)
+        && (lastReason_ == Qt::TabFocusReason || lastReason_ == Qt::BacktabFocusReason))
+        annoncerQuestion();
 }
 
 bool CellKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        lastReason_ = static_cast<QFocusEvent *>(event)->reason();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto *cell = static_cast<EditBox *>(watched);
@@ -26,10 +47,6 @@ bool CellKeyboard::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     switch (key->key()) {
-    case Qt::Key_Space:
-        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-            cell->click();
-        return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:

@@ -5,6 +5,7 @@
 #include "exercise/rules.h"
 #include "exercise/series.h"
 #include "exercise/state.h"
+#include "exercise/words.h"
 #include "platform/messagebox.h"
 #include "ui/mainwindow.h"
 
@@ -27,6 +28,9 @@ void afficherExercice(bool visible)
     if (!visible) {
         for (std::uint8_t i = nbCasesCommunes + 1; i <= nbCasesMax; ++i)
             cases[i]->setVisible(false);
+        // Back to where a new series starts, not on "Quitter", where the
+        // next key stroke would end the program.
+        fm->nouveau->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -46,6 +50,25 @@ void afficherQuestion()
 
     fm->nume->setCaption(QString::number(q.numerateur));
     fm->deno->setCaption(QString::number(q.denominateur));
+
+    decrireQuestion();
+    annoncerQuestion();
+    // The keyboard starts each question on the rectangle's first cell, not
+    // on "Valider", where a stray key stroke would judge an empty answer.
+    cases[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void annoncerQuestion()
+{
+    const TQuestion &q = serie[numQuestion];
+    fm->annoncer(questionEnMots(q.numerateur, q.denominateur, q.nbCases));
+}
+
+void decrireQuestion()
+{
+    const TQuestion &q = serie[numQuestion];
+    fm->consigne->setAccessibleName(
+        QString::fromStdString(consigneEnMots(q.numerateur, q.denominateur, q.nbCases)));
 }
 
 void questionSuivante()

@@ -5,8 +5,17 @@
 // Shows or hides the exercise and restarts the series' counters.
 void afficherExercice(bool visible);
 
-// Presents serie[numQuestion]: all cells white, its shape, its fraction.
+// Presents serie[numQuestion]: all cells white, its shape, its fraction;
+// a screen reader hears it, and the keyboard starts on its first cell.
 void afficherQuestion();
+
+// Says the question to a screen reader: "Coloriez trois quarts du
+// rectangle de 12 cases."
+void annoncerQuestion();
+
+// Names the instruction for a screen reader: the fraction in words and the
+// size of the rectangle.
+void decrireQuestion();
 
 // Presents the next question, or gives the score after the last one and
 // returns the window to its idle state.

@@ -10,8 +10,6 @@
 #include "ui/cellkeyboard.h"
 #include "ui/exercisescreen.h"
 
-#include <QAccessible>
-#include <QEvent>
 #include <QFontDatabase>
 
 Tfm *fm = nullptr;
@@ -85,15 +83,15 @@ Tfm::Tfm(QWidget *parent)
     consigne->setTransparent(true);
     consigne->hide();
 
+    // A screen reader reviewing the screen reads the stacked fraction as it
+    // is said: the digits, and the bar as "sur".
     trait = createLabel(this, "trait", 123, 80, 40, QStringLiteral("____"));
     trait->setTransparent(true);
-    trait->setAccessibleName(QStringLiteral("Trait de fraction"));
+    trait->setAccessibleName(QStringLiteral("sur"));
     trait->hide();
 
     nume = createLabel(this, "nume", 130, 72, 5, QStringLiteral(" "));
-    nume->setAccessibleName(QStringLiteral("Numérateur"));
     deno = createLabel(this, "deno", 131, 104, 5, QString());
-    deno->setAccessibleName(QStringLiteral("Dénominateur"));
 
     felicit = createLabel(this, "felicit", 72, 192, 112, QStringLiteral("Bonne réponse !"));
     felicit->hide();
@@ -139,10 +137,7 @@ Tfm::Tfm(QWidget *parent)
         previous = button;
     }
 
-    connect(nume, &Label::captionChanged, this, &Tfm::describeInstruction);
-    connect(deno, &Label::captionChanged, this, &Tfm::describeInstruction);
-    describeInstruction();
-    felicit->installEventFilter(this);
+    announcer_ = new Announcer(this);
 
     FormCreate();
     new CellKeyboard(this);
@@ -152,12 +147,14 @@ EditBox *Tfm::createCell(int number)
 {
     const QPoint at = cellPlace(number);
     auto *cell = place(new EditBox(this), QStringLiteral("Edit%1").arg(number), at.x(), at.y(), 41, 41);
+    // Named by where it lies, which no question changes: a screen reader is
+    // told nothing new about the cells as the rectangle changes shape.
+    const PlaceCase where = placeDeLaCase(std::uint8_t(number));
+    cell->setAccessibleName(QString::fromStdString(nomDeCase(where.ligne + 1, where.colonne + 1)));
     cell->setCursor(Qt::PointingHandCursor);
     cell->setFocusPolicy(Qt::StrongFocus);
     cell->hide();
     connect(cell, &EditBox::clicked, this, &Tfm::Edit1Click);
-    connect(cell, &EditBox::tagChanged, this, [this, cell, number] { describeCell(cell, number); });
-    describeCell(cell, number);
     return cell;
 }
 
@@ -189,6 +186,8 @@ void Tfm::Edit1Click(EditBox *Sender)
         cases[i]->setColor(clWhite);
         --nbColoriees;
     }
+    // The cell itself says it is coloured or not; how many are is said here.
+    annoncer(casesColoriees(nbColoriees, serie[numQuestion].nbCases));
 }
 
 void Tfm::speedClick()
@@ -201,6 +200,7 @@ void Tfm::speedClick()
         }
     }
     nbColoriees = q.nbCases;
+    annoncer(toutColorie(q.nbCases));
 }
 
 void Tfm::validClick()
@@ -215,6 +215,7 @@ void Tfm::validClick()
     const std::uint8_t attendu = nombreAttendu(serie[numQuestion]);
     if (attendu == nbColoriees) {
         felicit->setVisible(true);
+        annoncer(felicit->caption().toStdString());   // before the next question is read
         Timer1->setEnabled(true);
         score = static_cast<std::uint8_t>(score + pointsGagnes(premierEssai));
         questionSuivante();
@@ -238,26 +239,7 @@ void Tfm::Timer1Timer()
     Timer1->setEnabled(false);
 }
 
-void Tfm::describeCell(EditBox *cell, int number)
+void Tfm::annoncer(const std::string &texte)
 {
-    const QString name = cell->tag() == 1 ? QStringLiteral("Case %1, coloriée").arg(number)
-                                          : QStringLiteral("Case %1, vide").arg(number);
-    if (name == cell->accessibleName())
-        return;
-    cell->setAccessibleName(name);
-}
-
-void Tfm::describeInstruction()
-{
-    consigne->setAccessibleName(QString::fromStdString(
-        consigneEnMots(nume->caption().trimmed().toInt(), deno->caption().trimmed().toInt())));
-}
-
-bool Tfm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == felicit && event->type() == QEvent::Show) {
-        QAccessibleEvent alert(felicit, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
-    return Form::eventFilter(watched, event);
+    announcer_->say(QString::fromStdString(texte));
 }

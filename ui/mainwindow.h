@@ -3,12 +3,15 @@
 #pragma once
 
 #include "exercise/series.h"
+#include "platform/announcer.h"
 #include "platform/editbox.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/pushbutton.h"
 #include "platform/speedbutton.h"
 #include "platform/timer.h"
+
+#include <string>
 
 class Tfm : public Form
 {
@@ -39,16 +42,18 @@ public slots:
     void Timer1Timer();
     void speedClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+public:
+    // Says to a screen reader what happened away from the focus.
+    void annoncer(const std::string &texte);
+    Announcer *announcer() const { return announcer_; }
 
 private:
     // The twenty cell fields in cell order, cell i at index i - 1.
     static EditBox *Tfm::*const cellFields[20];
 
     EditBox *createCell(int number);
-    void describeCell(EditBox *cell, int number);
-    void describeInstruction();
+
+    Announcer *announcer_;
 };
 
 // The main window, created once by the application.

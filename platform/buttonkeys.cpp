@@ -1,13 +1,26 @@
 // Enter is turned into Space before a control sees it, so that it is
 // handled by the same code, auto-repeat included.
-#include "platform/presskeys.h"
+#include "platform/buttonkeys.h"
 
-namespace PressKeys {
+namespace ButtonKeys {
 
 bool isEnter(const QKeyEvent &event)
 {
     return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+bool isArrow(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QKeyEvent asSpace(const QKeyEvent &event)
@@ -16,4 +29,4 @@ QKeyEvent asSpace(const QKeyEvent &event)
                      event.isAutoRepeat(), ushort(event.count()));
 }
 
-} // namespace PressKeys
+} // namespace ButtonKeys

@@ -1,13 +1,18 @@
-// The keys that press the focused control: Space, and Enter or Return as
-// Space, so that a child who reaches for the big key is answered too.
+// How the keyboard works a button or a cell: Space presses it, and Enter or
+// Return as Space, so that a child who reaches for the big key is answered
+// too; the arrow keys do not take the focus from one button to the next,
+// where a child who cannot see would press what they did not mean to.
 #pragma once
 
 #include <QKeyEvent>
 
-namespace PressKeys {
+namespace ButtonKeys {
 
 // Enter, Return, or Enter on the keypad, with no modifier.
 bool isEnter(const QKeyEvent &event);
+
+// An arrow key, with or without the keypad's modifier.
+bool isArrow(const QKeyEvent &event);
 
 // The same key stroke as Space: pressed, released or repeated alike.
 QKeyEvent asSpace(const QKeyEvent &event);
@@ -25,4 +30,4 @@ void handleEnterAsSpace(QKeyEvent *event, Handler &&handler)
     event->setAccepted(space.isAccepted());
 }
 
-} // namespace PressKeys
+} // namespace ButtonKeys

@@ -8,6 +8,7 @@
 #include "exercise/state.h"
 #include "tests/windowfixture.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 #include <random>
@@ -255,8 +256,11 @@ void TestMonkey::randomSession()
     monkey.play(actions);
     if (QTest::currentTestFailed())
         return;
-    qInfo("%llu actions, %d series finished, seed %llu", (unsigned long long)actions,
-          monkey.seriesPlayed, (unsigned long long)seed);
+    // The same seed and actions print the same fingerprint of the questions.
+    const QByteArray questions = QCryptographicHash::hash(monkey.transcript.join('|').toUtf8(),
+                                                          QCryptographicHash::Sha256).toHex().left(16);
+    qInfo("%llu actions, %d series finished, seed %llu, questions %s", (unsigned long long)actions,
+          monkey.seriesPlayed, (unsigned long long)seed, questions.constData());
     QVERIFY(monkey.seriesPlayed > 0);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: an empty Qt window of QUADRIVEL's size and place.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports when its window's first complete frame
 // reached the X server, then stops it and reports its peak memory.
 //   firstframe [--stop-signal N] PROGRAM [ARGS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick: the empty window with one push button of text, the
 // least a window that shows any text costs.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: QUADRIVEL against an empty Qt window of the same size,
 # run in turn (A B A B ...) on a private X server with a session bus.
 # Reports the medians of the time to the first complete frame and of the

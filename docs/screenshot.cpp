@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the window in the middle of a question, for the README:
 //   quadrivel-screenshot OUT.png
 // The question is fixed, so the picture changes only when the window does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the exercise, kept apart from any window.
 #include "exercise/rules.h"
 

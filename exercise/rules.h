@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the exercise: where each cell lies, the shape of each
 // rectangle, the count a question expects, the points an attempt earns and
 // the texts that say so.

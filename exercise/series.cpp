@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question draw: size, then denominator, then numerator until it is a
 // proper fraction, and a colour once the question is known to be new.
 #include "exercise/series.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten questions of a series, drawn at random before the first is shown.
 #pragma once
 

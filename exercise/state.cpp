@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise state lives for the whole run and starts at zero.
 #include "exercise/state.h"
 

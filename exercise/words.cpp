@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // French fraction words: the numerator as a cardinal, the denominator as
 // an ordinal noun ("demi", "tiers", "quart" are the irregular ones).
 #include "exercise/words.h"

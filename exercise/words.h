@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the exercise: the instruction as the window shows it, and as
 // a screen reader should say it, with the fraction written out in French.
 #pragma once

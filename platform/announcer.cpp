@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader speaks an object of the notification role when it comes
 // to show; one that merely changes its name, away from the focus, it keeps
 // quiet about. So each text is said by showing a voice anew, with no size,

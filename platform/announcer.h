@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells a screen reader something that happened away from the focus: a new
 // question, what the paint pot did, a right answer. It takes no room on
 // screen and no place in the tab chain.

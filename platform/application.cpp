@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object over QApplication.
 #include "platform/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: starts the toolkit, creates the main window and
 // runs the event loop until that window closes.
 #pragma once

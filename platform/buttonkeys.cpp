@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter is turned into Space before a control sees it, so that it is
 // handled by the same code, auto-repeat included.
 #include "platform/buttonkeys.h"

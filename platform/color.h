@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the controls take them: 0x00BBGGRR, red in the low byte.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell is drawn as a flat read-only edit box filled with its colour. It is
 // a plain widget rather than a QLineEdit: it never holds text, and twenty
 // text editors cost start-up time that a child waits through.

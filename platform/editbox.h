@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell: a read-only edit box that shows only its colour, answers a click
 // (of the mouse, or Space or Enter as on a button) and carries an integer
 // mark for its owner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which device the child is using is watched on the whole application, so
 // that every control agrees; the focused control is repainted when it
 // changes.

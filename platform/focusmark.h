@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark of the control that has the keyboard focus: shown while the
 // child plays with the keyboard, never to a mouse player.
 #pragma once

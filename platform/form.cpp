@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's thickness is known only once a window manager has framed the
 // window, so the client area is trimmed then to keep the outer size.
 #include "platform/form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window placed and sized by its outer frame, as designed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A self-sizing label: it grows or shrinks from its top-left corner.
 #include "platform/label.h"
 

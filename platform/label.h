@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line of text that sizes itself to its caption, left-aligned.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A parentless dialog is centred on the screen by Qt itself.
 #include "platform/messagebox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message box: a text, one OK button, no icon, centred on the
 // screen and titled with the application's title.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Push buttons never become the window's default button: Enter in a cell
 // must not press one behind the child's back. Enter presses the focused
 // button itself, as Space does.

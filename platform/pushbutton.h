@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button with a caption; clicked() is its click.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph is drawn at its own size in the middle of the button, never
 // scaled by the style, so the picture stays sharp.
 #include "platform/speedbutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small button that shows a picture (its glyph) and a hint on hover.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer that fires every interval while it is enabled.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures from one description each.
 
 Every picture is a list of shapes in a 0..1 square. The same list gives the
@@ -162,7 +163,8 @@ def write_indexed(path, name, rows):
     16-colour palette with one more entry, 16, for a transparent pixel. The
     program wraps the bytes in an image as they are: nothing to decode."""
     size = len(rows)
-    out = ['// Drawn by draw.py: %d x %d pixels, indexes into the 16-colour palette' % (size, size),
+    out = ['// SPDX-License-Identifier: GPL-3.0-or-later',
+           '// Drawn by draw.py: %d x %d pixels, indexes into the 16-colour palette' % (size, size),
            '// (16: transparent).',
            'alignas(4) static const unsigned char %s[] = {' % name]
     for row in rows:
@@ -176,7 +178,8 @@ def write_indexed(path, name, rows):
 def write_svg(path, shapes):
     def hexc(c):
         return '#%02x%02x%02x' % c
-    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 1 1">']
+    out = ['<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 1 1">']
     for kind, c, *rest in shapes:
         if kind == 'poly':
             pts = ' '.join('%.4f,%.4f' % p for p in rest[0])

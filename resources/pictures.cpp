@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each picture at 1x and 2x, drawn from one description by draw.py and
 // compiled in as indexes into the 16-colour palette.
 #include "resources/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures, compiled in: nothing is looked up in an icon
 // theme or decoded from a file at start-up.
 #pragma once

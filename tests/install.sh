@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder, checks the list of files, and
 # validates the installed desktop entry and AppStream metainfo.
 #   install.sh BUILD_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folders depend one way: ui/ on exercise/, platform/ and resources/,
 # exercise/ on platform/'s colour type alone, platform/ on no other folder.
 # Fails on any include that goes the other way, on a relative include and

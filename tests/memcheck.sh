@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under valgrind's memcheck, plays a short session and
 # quits; fails on any memory error or definitely-lost block that the
 # suppressions (libraries under Qt) do not account for.

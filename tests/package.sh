@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb and checks it as a distribution would: lintian has nothing
 # to say, the run-time dependencies are declared, and the packaged desktop
 # entry, metainfo, manual page, copyright file and changelog are valid.

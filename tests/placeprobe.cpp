@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window on the screens the platform reports, as the program
 // does, and prints where it stands once framed, for tst_placement.
 //   placeprobe [--work-area LEFT,TOP,WIDTH,HEIGHT]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions a series can hold, written out by hand: the sizes of the
 // rectangle and the denominators each size takes.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that the program keeps to itself: over a short session under
 # strace it may open no file for writing and create nothing outside the
 # system's own caches, read no setting of its own, and open no network

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a short session in the real program on a private X server, with the
 # mouse and the keyboard as a child would: a new series, a few cells, the
 # paint pot, a wrong answer and its message box, then "Quitter".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program takes no command line: Qt's own options, given as a child's
 // desktop might pass anything, change neither the window's title, nor its
 // place and size, nor its style or direction.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A series played in the real window with the mouse, as a child plays it:
 // shapes, colouring, the paint bucket, answers, points, messages and the
 // congratulation's one-second life.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: the arrow keys move between the cells as they
 // lie on screen, Space colours the focused cell, Tab and Space reach and
 // press the buttons, and a whole series is played from the keyboard.

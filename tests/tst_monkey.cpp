@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session of everything a child can do in the window, with
 // what the child should see checked after every action against a model of
 // the monkey's own: the cells it coloured, the count that the fraction it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens on the screens schools have: at its designed place
 // where that fits the free area of its screen, else moved the least into it.
 // Each row starts the real window (placeprobe) in a process of its own, on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls under the window: the timer, the title rule, the message box
 // (the one test that opens a real modal box) and the button glyph.
 #include "platform/announcer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the exercise on every question the draw can make: the shape,
 // the expected count, the points, the messages and the fraction in words.
 #include "exercise/rules.h"

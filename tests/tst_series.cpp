@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question draw: distinct questions, fields from their tables, the
 // order of the draws, the distributions and the reach of the draw.
 #include "exercise/rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window fixture: a window per test, message boxes answered by the test.
 #include "tests/windowfixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture for tests that drive the real window: it builds the window as
 // the program does, answers the message boxes and plays like a child.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The next cell in a direction is the nearest visible one whose centre
 // lies that way, preferring the same row or column.
 #include "ui/cellkeyboard.h"

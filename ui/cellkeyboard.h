@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets the rectangle be played from the keyboard: the arrow keys move
 // between the cells as they lie on screen (a cell itself answers Space and
 // Enter), and coming onto the rectangle with Tab reads the question again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a series' controls, presenting its questions and moving through
 // it: the unit-level routines that the window's handlers call.
 #include "ui/exercisescreen.h"

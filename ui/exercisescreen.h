@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The routines that present a series on the window: the exercise shown or
 // hidden, each question laid out, and the move to the next one.
 #pragma once

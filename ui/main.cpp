@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QUADRIVEL: colour the fraction of the rectangle that the question asks for.
 #include "platform/application.h"
 #include "resources/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout, fixed in pixels, its start and end, and the handlers
 // of its controls.
 #include "ui/mainwindow.h"

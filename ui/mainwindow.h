@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the program, with every control at its fixed place, and
 // the handlers of its controls.
 #pragma once

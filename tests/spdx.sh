@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every source file of the project says its licence on an SPDX line, as
+# Debian and the distributions for schools check.
+#   spdx.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+# The texts of the licences, the changelog and copyright formats, which
+# allow no comment, and data without one: named in packaging/copyright.
+missing=$(git ls-files 2>/dev/null | grep -vE '(^|/)(LICENSE|\.gitignore|README\.md|maintaining\.md|changelog\.in|copyright|screen\.json)$|\.png$' \
+    | while IFS= read -r file; do
+        head -n 3 "$file" | grep -q 'SPDX-License-Identifier: ' || echo "$file"
+    done)
+if [ -n "$missing" ]; then
+    echo "spdx: no SPDX-License-Identifier line in:"
+    echo "$missing"
+    exit 1
+fi
+echo "spdx: every source file names its licence"

@@ -5,30 +5,16 @@
 // and hiding it at once: it never lingers in a review of the screen.
 #include "platform/announcer.h"
 
-#include <QAccessibleWidget>
+#include "platform/accessibleclass.h"
+
 #include <QEvent>
 
 #include <utility>
 
-namespace {
-
-QAccessibleInterface *accessibleVoice(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("AnnouncerVoice") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
 AnnouncerVoice::AnnouncerVoice(QWidget *window)
     : QWidget(window)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleVoice);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    AccessibleClass::describeRole("AnnouncerVoice", QAccessible::Notification);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();

@@ -4,8 +4,9 @@
 // text editors cost start-up time that a child waits through.
 #include "platform/editbox.h"
 
-#include "platform/focusmark.h"
+#include "platform/accessibleclass.h"
 #include "platform/buttonkeys.h"
+#include "platform/focusmark.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -62,13 +63,6 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleEditBox(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("EditBox") && object && object->isWidgetType())
-        return new AccessibleEditBox(static_cast<EditBox *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 QColor toQColor(TColor color)
@@ -90,11 +84,9 @@ QColor cueColor(const QColor &fill)
 EditBox::EditBox(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleEditBox);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    AccessibleClass::describe("EditBox", [](QWidget *widget) {
+        return new AccessibleEditBox(static_cast<EditBox *>(widget));
+    });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     FocusMark::watchInput();

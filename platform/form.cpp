@@ -3,7 +3,8 @@
 // window, so the client area is trimmed then to keep the outer size.
 #include "platform/form.h"
 
-#include <QAccessibleWidget>
+#include "platform/accessibleclass.h"
+
 #include <QEvent>
 #include <QScreen>
 
@@ -19,25 +20,14 @@ int within(int start, int length, int extentStart, int extentLength)
     return std::max(extentStart, std::min(start, extentStart + extentLength - length));
 }
 
-// A screen reader sees the window as a window, titled with its caption; a
-// plain widget would be a nameless "filler" and "read the title" silent.
-QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Form") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 Form::Form(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(accessibleForm);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    // A screen reader sees the window as a window, titled with its caption;
+    // a plain widget would be a nameless "filler" and "read the title" silent.
+    AccessibleClass::describeRole("Form", QAccessible::Window);
 }
 
 void Form::setBounds(int left, int top, int width, int height)

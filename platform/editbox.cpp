@@ -116,14 +116,6 @@ void EditBox::setColor(TColor color)
     }
 }
 
-void EditBox::setTag(int tag)
-{
-    if (tag == tag_)
-        return;
-    tag_ = tag;
-    emit tagChanged();
-}
-
 void EditBox::keyPressEvent(QKeyEvent *event)
 {
     ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) {

@@ -21,7 +21,7 @@ public:
     bool isColoured() const { return color_ != clWhite; }
 
     int tag() const { return tag_; }
-    void setTag(int tag);
+    void setTag(int tag) { tag_ = tag; }
 
     // Nothing can be typed into a cell.
     bool isReadOnly() const { return true; }
@@ -36,7 +36,6 @@ public:
 
 signals:
     void clicked(EditBox *sender);
-    void tagChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -12,9 +12,6 @@ Label::Label(QWidget *parent)
 
 void Label::setCaption(const QString &caption)
 {
-    const bool changed = caption != text();
     setText(caption);
     adjustSize();
-    if (changed)
-        emit captionChanged();
 }

@@ -16,7 +16,4 @@ public:
 
     // A transparent label lets what lies under it show through.
     void setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
-
-signals:
-    void captionChanged();
 };

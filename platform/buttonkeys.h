@@ -31,4 +31,15 @@ void handleEnterAsSpace(QKeyEvent *event, Handler &&handler)
     event->setAccepted(space.isAccepted());
 }
 
+// A key pressed on a button: an arrow is left to the window, which does
+// nothing with it, rather than moving the focus to the next button; the
+// others go to the button's own handler, Enter as Space.
+template <typename Handler>
+void handleButtonPress(QKeyEvent *event, Handler &&handler)
+{
+    if (isArrow(*event))
+        return event->ignore();
+    handleEnterAsSpace(event, handler);
+}
+
 } // namespace ButtonKeys

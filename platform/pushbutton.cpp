@@ -4,8 +4,8 @@
 // button itself, as Space does.
 #include "platform/pushbutton.h"
 
-#include "platform/focusmark.h"
 #include "platform/buttonkeys.h"
+#include "platform/focusmark.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -20,9 +20,7 @@ PushButton::PushButton(QWidget *parent)
 
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
-    if (ButtonKeys::isArrow(*event))
-        return event->ignore();   // the window's, not the next button's
-    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
+    ButtonKeys::handleButtonPress(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent *event)

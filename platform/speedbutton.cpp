@@ -3,8 +3,8 @@
 // scaled by the style, so the picture stays sharp.
 #include "platform/speedbutton.h"
 
-#include "platform/focusmark.h"
 #include "platform/buttonkeys.h"
+#include "platform/focusmark.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -37,9 +37,7 @@ SpeedButton::SpeedButton(QWidget *parent)
 
 void SpeedButton::keyPressEvent(QKeyEvent *event)
 {
-    if (ButtonKeys::isArrow(*event))
-        return event->ignore();   // the window's, not the next button's
-    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) { QAbstractButton::keyPressEvent(key); });
+    ButtonKeys::handleButtonPress(event, [this](QKeyEvent *key) { QAbstractButton::keyPressEvent(key); });
 }
 
 void SpeedButton::keyReleaseEvent(QKeyEvent *event)

@@ -52,7 +52,10 @@ void afficherQuestion()
     fm->nume->setCaption(QString::number(q.numerateur));
     fm->deno->setCaption(QString::number(q.denominateur));
 
-    decrireQuestion();
+    // For a screen reader: the instruction with the fraction in words and the
+    // size, and the question said as it appears.
+    fm->consigne->setAccessibleName(
+        QString::fromStdString(consigneEnMots(q.numerateur, q.denominateur, q.nbCases)));
     annoncerQuestion();
     // The keyboard starts each question on the rectangle's first cell, not
     // on "Valider", where a stray key stroke would judge an empty answer.
@@ -63,13 +66,6 @@ void annoncerQuestion()
 {
     const TQuestion &q = serie[numQuestion];
     fm->annoncer(questionEnMots(q.numerateur, q.denominateur, q.nbCases));
-}
-
-void decrireQuestion()
-{
-    const TQuestion &q = serie[numQuestion];
-    fm->consigne->setAccessibleName(
-        QString::fromStdString(consigneEnMots(q.numerateur, q.denominateur, q.nbCases)));
 }
 
 void questionSuivante()

@@ -14,10 +14,6 @@ void afficherQuestion();
 // rectangle de 12 cases."
 void annoncerQuestion();
 
-// Names the instruction for a screen reader: the fraction in words and the
-// size of the rectangle.
-void decrireQuestion();
-
 // Presents the next question, or gives the score after the last one and
 // returns the window to its idle state.
 void questionSuivante();

@@ -3,10 +3,13 @@
 // to show; one that merely changes its name, away from the focus, it keeps
 // quiet about. So each text is said by showing a voice anew, with no size,
 // and hiding it at once: it never lingers in a review of the screen.
+// Windows' screen readers hear UI Automation's notifications instead, which
+// Qt raises for a value that changes to a text.
 #include "platform/announcer.h"
 
 #include "platform/accessibleclass.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 #include <utility>
@@ -25,6 +28,10 @@ void AnnouncerVoice::say(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+#ifdef Q_OS_WIN
+    QAccessibleValueChangeEvent notification(this, text);
+    QAccessible::updateAccessibility(&notification);
+#endif
     hide();
 }
 

@@ -6,10 +6,26 @@
 
 #include <QFileInfo>
 
+#if QUADRIVEL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
+
+namespace {
+
+std::thread readFontConfiguration()
+{
+#if QUADRIVEL_FONTCONFIG
+    return std::thread([] { FcInit(); });
+#else
+    // Windows lists its fonts itself, and quickly.
+    return {};
+#endif
+}
+
+} // namespace
 
 Application::Application(int argc, char **argv)
-    : fontConfiguration_([] { FcInit(); })
+    : fontConfiguration_(readFontConfiguration())
     , argc_(argc > 0 ? 1 : 0)
     , argv_{argc > 0 ? argv[0] : nullptr, nullptr}
     , app_(argc_, argv_)

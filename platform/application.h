@@ -42,8 +42,9 @@ public:
 private:
     void adopt(Form *form);
 
-    // Reads the font configuration on the second core while the toolkit
-    // connects to the display; declared first so that it starts first.
+    // Reads the font configuration (fontconfig's, where Qt uses it) on the
+    // second core while the toolkit connects to the display; declared first
+    // so that it starts first.
     std::thread fontConfiguration_;
     // What Qt is given for a command line; it must outlive app_.
     int argc_;

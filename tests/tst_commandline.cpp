@@ -30,7 +30,7 @@ void TestCommandLine::optionsChangeNothing()
     QCOMPARE(QCoreApplication::arguments().size(), 1);
 }
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
     // The program as started with options that Qt would otherwise obey.
     char title[] = "-qwindowtitle", titleValue[] = "Autre titre";
@@ -43,8 +43,8 @@ int main(int, char *argv[])
     application.initialize();
     application.createForm(fm);
     TestCommandLine test;
-    char *testArguments[] = {argv[0], nullptr};
-    return QTest::qExec(&test, 1, testArguments);
+    // The test's own options (a log file, a test function) go to QTest.
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_commandline.moc"

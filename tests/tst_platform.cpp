@@ -22,16 +22,24 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+// On Windows, Qt's platform headers bring windows.h, whose MessageBox macro
+// would rename the class under test.
+#undef MessageBox
+
 namespace {
 
-// The announcements a screen reader is given, as they show.
+// The announcements a screen reader is given, as they show; on Windows,
+// also as the notifications its screen readers hear.
 QStringList announced;
+QStringList notified;
 
 void listen(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
         announced << iface->text(QAccessible::Name);
+    if (event->type() == QAccessible::ValueChanged)
+        notified << static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
 }
 
 } // namespace
@@ -223,6 +231,7 @@ void TestPlatform::announcerWaitsForItsWindow()
     QVERIFY(!window.isActiveWindow());
 
     announced.clear();
+    notified.clear();
     QAccessible::installUpdateHandler(listen);
     announcer.say(QStringLiteral("Bonne réponse !"));
     announcer.say(QStringLiteral("Coloriez un demi du rectangle de 12 cases."));
@@ -238,6 +247,11 @@ void TestPlatform::announcerWaitsForItsWindow()
     QCOMPARE(announced.last(), QStringLiteral("1 case coloriée sur 12"));
     QCOMPARE(announced.size(), 3);
     QCOMPARE(announcer.lastSaid(), QStringLiteral("1 case coloriée sur 12"));
+#ifdef Q_OS_WIN
+    QCOMPARE(notified, announced);
+#else
+    QCOMPARE(notified, QStringList());
+#endif
 }
 
 QTEST_MAIN(TestPlatform)

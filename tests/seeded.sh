@@ -43,8 +43,11 @@ series() {
     pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^QUADRIVEL$' | head -n 1)
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
-    [ -n "$wm_class" ] && [ "$class" = "$wm_class" ] \
-        || { echo "seeded: the window's class is \"$class\", its menu entry's \"$wm_class\"" >&2; exit 1; }
+    if [ -z "$wm_class" ] || [ "$class" != "$wm_class" ]; then
+        echo "seeded: the window's class is \"$class\", its menu entry's \"$wm_class\"" >&2
+        kill "$pid"; wait "$pid" 2>/dev/null || true   # else it holds the output open
+        exit 1
+    fi
     sleep 0.5
     click 112 40                     # "Nouvelle série"
     local seen=()

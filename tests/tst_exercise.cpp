@@ -449,13 +449,16 @@ void TestExercise::messageBoxHoldsTheWindow()
     bool cellColoured = true;
     QTimer::singleShot(0, this, [&] {
         QTRY_COMPARE(openBoxes().size(), 1);
+        QMessageBox *const first = openBoxes().first();
         WindowFixture::clickOnScreen(fm->Edit3);
         cellColoured = fm->Edit3->tag() != 0;
         // A second box, were one opened, is counted and closed from its own loop.
-        QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(0, this, [&, first] {
             mostBoxes = std::max(mostBoxes, int(openBoxes().size()));
-            if (openBoxes().size() > 1)
-                openBoxes().last()->accept();
+            for (QMessageBox *box : openBoxes()) {
+                if (box != first)
+                    box->accept();
+            }
         });
         WindowFixture::clickOnScreen(fm->valid);
         QTRY_VERIFY(mostBoxes > 0);

@@ -4,9 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTranslator>
-
-#include <memory>
 
 namespace {
 
@@ -16,10 +15,11 @@ bool isC(const QString &locale)
         || locale.startsWith(QLatin1String("C.")) || locale.startsWith(QLatin1String("C@"));
 }
 
-// The one translation installed, replaced by the next use().
-std::unique_ptr<QTranslator> &installed()
+// The one translation installed, replaced by the next use(); owned by the
+// application, with which it goes.
+QPointer<QTranslator> &installed()
 {
-    static std::unique_ptr<QTranslator> translator;
+    static QPointer<QTranslator> translator;
     return translator;
 }
 
@@ -94,18 +94,19 @@ QList<QLocale::Language> translations(const QString &folder, const QString &name
 bool use(const QLocale &language, QLocale::Language source, const QString &folder,
          const QString &name)
 {
-    std::unique_ptr<QTranslator> translator;
+    QTranslator *translator = nullptr;
     if (language.language() != source) {
-        translator = std::make_unique<QTranslator>();
+        translator = new QTranslator(QCoreApplication::instance());
         const QString code = QLocale::languageToCode(language.language());
-        if (!translator->load(name + QLatin1Char('_') + code, folder))
+        if (!translator->load(name + QLatin1Char('_') + code, folder)) {
+            delete translator;
             return false;
+        }
     }
-    if (installed())
-        QCoreApplication::removeTranslator(installed().get());
-    installed() = std::move(translator);
-    if (installed())
-        QCoreApplication::installTranslator(installed().get());
+    delete installed();   // which removes it from the application
+    installed() = translator;
+    if (translator)
+        QCoreApplication::installTranslator(translator);
     QLocale::setDefault(language);
     return true;
 }

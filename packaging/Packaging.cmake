@@ -10,18 +10,23 @@ set(QUADRIVEL_MAINTAINER "L'équipe Quadrivel <quadrivel@example.org>" CACHE STR
     "Maintainer of the Debian package, as: Name <address>")
 
 # Compressed as Debian ships them: gzip -9, without the file's name and time.
+# The manual page is in French, the program's own language, where man finds
+# it by default, and in English for the English locales.
 set(packaging_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 configure_file(data/quadrivel.6 ${packaging_dir}/quadrivel.6 COPYONLY)
+configure_file(data/quadrivel.en.6 ${packaging_dir}/en/quadrivel.6 COPYONLY)
 configure_file(packaging/changelog.in ${packaging_dir}/changelog @ONLY)
-foreach(file quadrivel.6 changelog)
+foreach(file quadrivel.6 en/quadrivel.6 changelog)
     add_custom_command(OUTPUT ${packaging_dir}/${file}.gz
         COMMAND gzip -9nkf ${packaging_dir}/${file}
         DEPENDS ${packaging_dir}/${file}
         VERBATIM)
 endforeach()
-add_custom_target(documentation ALL DEPENDS ${packaging_dir}/quadrivel.6.gz ${packaging_dir}/changelog.gz)
+add_custom_target(documentation ALL DEPENDS ${packaging_dir}/quadrivel.6.gz ${packaging_dir}/en/quadrivel.6.gz
+    ${packaging_dir}/changelog.gz)
 
 install(FILES ${packaging_dir}/quadrivel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaging_dir}/en/quadrivel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man6)
 install(FILES packaging/copyright ${packaging_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
@@ -46,5 +51,6 @@ with a paint pot, then checks the answer. Ten questions make a series, with
 score is out of 20.
 
 It can be played with the mouse or with the keyboard alone, and a screen
-reader reads every control. The interface is in French.")
+reader reads every control. It speaks the desktop's language among English,
+French, German, Italian, Norwegian Bokmål and Spanish, and French otherwise.")
 include(CPack)

@@ -22,6 +22,7 @@ expected="/usr/bin/quadrivel
 /usr/share/icons/hicolor/48x48/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/64x64/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/scalable/apps/org.quadrivel.Quadrivel.svg
+/usr/share/man/en/man6/quadrivel.6.gz
 /usr/share/man/man6/quadrivel.6.gz
 /usr/share/metainfo/org.quadrivel.Quadrivel.metainfo.xml"
 actual=$(cd "$stage" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)

@@ -2,6 +2,7 @@
 // QUADRIVEL: colour the fraction of the rectangle that the question asks for.
 #include "platform/application.h"
 #include "ui/identity.h"
+#include "ui/langue.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char *argv[])
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     application.initialize();
     setProgramIdentity();
+    // In the user's language, before the window is made with its texts.
+    utiliserLangue(langueDeLUtilisateur());
     application.createForm(fm);
     return application.run();
 }

@@ -147,12 +147,12 @@ class Session:
             program_silent = not window or not on_bus.startswith('it answers')
             facts.append('the program runs, its window %s, the active window is %r, %s'
                          % ('shows' if window else 'does not show', active, on_bus))
-        if orca_silent and program_silent:
-            side = 'both sides are silent'
+        # Orca waits on a program that does not answer: then the program is
+        # the cause, whatever Orca does.
+        if program_silent:
+            side = 'the silent side is the program'
         elif orca_silent:
             side = 'the silent side is Orca'
-        elif program_silent:
-            side = 'the silent side is the program'
         else:
             side = 'both answer: the speech between them was lost (see the speech server\'s log)'
         try:

@@ -3,8 +3,10 @@
 #include "platform/messagebox.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/pushbutton.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -41,5 +43,8 @@ void MessageBox::show(const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // As large as the window the child is reading, however it is zoomed.
+    if (const qreal zoom = Form::zoomOf(QApplication::activeWindow()); zoom != 1.0)
+        box.setFont(Form::zoomedFont(box.font(), zoom));
     box.exec();
 }

@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "platform/zoom.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -90,6 +91,17 @@ qreal Form::zoomOf(const QWidget *widget)
             return form->zoom_;
     }
     return 1.0;
+}
+
+qreal Form::activeZoom()
+{
+    if (const QWidget *active = QApplication::activeWindow())
+        return zoomOf(active);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const Form *>(window);
+    });
+    return shown == windows.end() ? 1.0 : zoomOf(*shown);
 }
 
 int Form::scaledPixels(const QWidget *widget, int designed)

@@ -49,6 +49,9 @@ public:
 
     // The zoom of the window a widget lies in, 1 outside any Form.
     static qreal zoomOf(const QWidget *widget);
+    // The zoom of the window being read: the active one, else the first
+    // Form that shows.
+    static qreal activeZoom();
     // A designed length in that window's pixels, at least one.
     static int scaledPixels(const QWidget *widget, int designed);
     // A font as large as the designed one at the zoom.

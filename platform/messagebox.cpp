@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/pushbutton.h"
 
-#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <utility>
@@ -44,7 +44,13 @@ void MessageBox::show(const QString &text)
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
     // As large as the window the child is reading, however it is zoomed.
-    if (const qreal zoom = Form::zoomOf(QApplication::activeWindow()); zoom != 1.0)
-        box.setFont(Form::zoomedFont(box.font(), zoom));
+    // The text and the button each have a font of their kind, not the box's.
+    if (const qreal zoom = Form::activeZoom(); zoom != 1.0) {
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), ok}) {
+            if (part)
+                part->setFont(Form::zoomedFont(part->font(), zoom));
+        }
+    }
     box.exec();
 }

@@ -198,7 +198,13 @@ void EditBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor fill = toQColor(color_);
     painter.fillRect(rect(), fill);
-    FocusMark::fillRing(painter, rect(), border, QColor(122, 122, 122));
+    const QColor grey(122, 122, 122);
+    if (border == 1) {
+        painter.setPen(grey);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        FocusMark::fillRing(painter, rect(), border, grey);
+    }
 
     // A coloured cell is framed inside in a darker shade of its colour, so
     // that it shows as coloured without telling colours apart: on a pale

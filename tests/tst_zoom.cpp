@@ -116,12 +116,14 @@ void TestZoom::ringAndFrameAtTheZoom_data()
 // the grey border, the darker frame of its colour, a gap of the colour,
 // then the ring's black and white; across "Valider" with the focus, the
 // ring inside the button's own edge. Every width is the designed one
-// times the zoom.
+// times the zoom. The zoom keys are pressed on the cell, which leaves them
+// to the window.
 void TestZoom::ringAndFrameAtTheZoom()
 {
     QFETCH(double, zoom);
-    zoomTo(zoom);
     window->startWith({{12, 1, 2, couleurs[3]}});
+    QCOMPARE(QApplication::focusWidget(), fm->Edit1);
+    zoomTo(zoom);
     QCOMPARE(QApplication::focusWidget(), fm->Edit1);
     QTest::keyClick(fm->Edit1, Qt::Key_Space);   // coloured, from the keyboard: the ring shows
     QVERIFY(fm->Edit1->isColoured());

@@ -127,6 +127,8 @@ void Form::setZoom(qreal zoom)
 
 void Form::zoomIn()
 {
+    if (isFullScreen())
+        return;
     const qreal next = std::min(Zoom::stepAbove(zoom_), largestZoom());
     if (next > zoom_)
         setZoom(next);
@@ -139,20 +141,22 @@ void Form::zoomOut()
 
 void Form::resetZoom()
 {
+    if (isFullScreen())
+        return;
     setZoom(std::min(1.0, largestZoom()));
 }
 
 void Form::toggleFullScreen()
 {
     if (!isFullScreen()) {
-        stateBeforeFullScreen_ = windowState() & Qt::WindowMaximized;
         geometryBeforeFullScreen_ = geometry();
         showFullScreen();
         return;
     }
-    // Given back exactly as it was, whatever the window manager remembers.
+    // Given back exactly as it was, whatever the window manager remembers;
+    // put in full screen by the window manager, as it remembers.
     const QRect before = geometryBeforeFullScreen_;
-    if (stateBeforeFullScreen_ & Qt::WindowMaximized) {
+    if (maximizedBeforeFullScreen_) {
         showMaximized();
     } else {
         showNormal();
@@ -271,8 +275,11 @@ bool Form::event(QEvent *event)
             fullScreen_ = isFullScreen();
             if (fullScreen_) {
                 zoomBeforeFullScreen_ = zoom_;
+                maximizedBeforeFullScreen_ =
+                    static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized;
                 layOutFullScreen();
             } else {
+                geometryBeforeFullScreen_ = QRect();
                 layOut(zoomBeforeFullScreen_, QPoint());
             }
         }
@@ -287,20 +294,18 @@ void Form::keyPressEvent(QKeyEvent *event)
 {
     // The keys of the keypad and the shifted ones alike: Ctrl+plus is
     // Ctrl+Shift+= on many keyboards, Ctrl+0 is Ctrl+Shift+à on a French one.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+    // In full screen the zoom keys are taken and do nothing.
+    const bool control = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::ControlModifier;
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier)
         toggleFullScreen();
-    } else if (modifiers == Qt::ControlModifier && !isFullScreen()
-               && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)) {
+    else if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))
         zoomIn();
-    } else if (modifiers == Qt::ControlModifier && !isFullScreen() && event->key() == Qt::Key_Minus) {
+    else if (control && event->key() == Qt::Key_Minus)
         zoomOut();
-    } else if (modifiers == Qt::ControlModifier && !isFullScreen()
-               && (event->key() == Qt::Key_0 || event->key() == Qt::Key_Agrave)) {
+    else if (control && (event->key() == Qt::Key_0 || event->key() == Qt::Key_Agrave))
         resetZoom();
-    } else {
+    else
         return QWidget::keyPressEvent(event);
-    }
     event->accept();
 }
 

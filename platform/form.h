@@ -98,6 +98,6 @@ private:
 
     bool fullScreen_ = false;
     qreal zoomBeforeFullScreen_ = 1.0;
-    Qt::WindowStates stateBeforeFullScreen_;
-    QRect geometryBeforeFullScreen_;
+    bool maximizedBeforeFullScreen_ = false;
+    QRect geometryBeforeFullScreen_;   // when F11 put it there
 };

@@ -6,7 +6,8 @@
 // on the root window (_NET_WORKAREA), as a desktop with a panel does.
 // Each KEY ("F11", "Ctrl++", "Ctrl+-", "Ctrl+0") is then pressed where the
 // focus is, in turn; "wm-full-screen" and "wm-normal" are the window
-// manager's own requests, made to the window under the widget. The probe
+// manager's own requests, made to the window under the widget, and
+// "maximize" the window's maximise box. The probe
 // then also prints the zoom, the font's pixel size and the controls' places.
 #include "ui/mainwindow.h"
 
@@ -32,6 +33,10 @@ void printRect(QTextStream &out, const char *what, const QRect &rect)
 bool press(Tfm &window, const QString &key)
 {
     const bool wasFullScreen = window.isFullScreen();
+    if (key == QLatin1String("maximize")) {
+        window.showMaximized();
+        return QTest::qWaitFor([&] { return window.frameGeometry() == window.screen()->availableGeometry(); });
+    }
     if (key == QLatin1String("wm-full-screen")) {
         window.windowHandle()->showFullScreen();
     } else if (key == QLatin1String("wm-normal")) {

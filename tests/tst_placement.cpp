@@ -178,6 +178,11 @@ void TestPlacement::drawnAtItsZoom_data()
     QTest::newRow("1920x1080 at 150%, Ctrl+plus, then F11 twice")
         << QSize(1920, 1080) << 1.5 << QStringList{"Ctrl++", "F11", "F11"} << QRect(187, 120, 870, 600)
         << 1.25 << 20 << zoomed(edit1, 1.25) << zoomed(quit, 1.25);
+    // Maximised, the controls keep their designed places; F11 and F11 again
+    // give the maximised window back.
+    QTest::newRow("1920x1080, maximised, F11 twice")
+        << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "F11", "F11"} << QRect(0, 0, 1920, 1080) << 1.0
+        << 16 << edit1 << quit;
     // The window manager puts the window back itself (Qt's offscreen
     // platform, not quite where it was); the zoom comes back.
     QTest::newRow("1920x1080, the window manager's full screen and back")

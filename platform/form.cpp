@@ -295,7 +295,8 @@ void Form::keyPressEvent(QKeyEvent *event)
     // The keys of the keypad and the shifted ones alike: Ctrl+plus is
     // Ctrl+Shift+= on many keyboards, Ctrl+0 is Ctrl+Shift+à on a French one.
     // In full screen the zoom keys are taken and do nothing.
-    const bool control = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::ControlModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool control = modifiers == Qt::ControlModifier;
     if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier)
         toggleFullScreen();
     else if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))

@@ -61,6 +61,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // F11, Ctrl+plus (or Ctrl+=), Ctrl+minus, Ctrl+0 and Ctrl+wheel, on the
+    // window or on any control that leaves them to it.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

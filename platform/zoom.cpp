@@ -46,13 +46,15 @@ qreal fit(const QSizeF &size, const QSizeF &space)
 
 qreal stepAbove(qreal zoom)
 {
-    const auto next = std::find_if(steps.begin(), steps.end(), [zoom](qreal step) { return step > zoom + same; });
+    const auto next =
+        std::find_if(steps.begin(), steps.end(), [zoom](qreal step) { return step > zoom + same; });
     return next == steps.end() ? zoom : *next;
 }
 
 qreal stepBelow(qreal zoom)
 {
-    const auto next = std::find_if(steps.rbegin(), steps.rend(), [zoom](qreal step) { return step < zoom - same; });
+    const auto next =
+        std::find_if(steps.rbegin(), steps.rend(), [zoom](qreal step) { return step < zoom - same; });
     return next == steps.rend() ? zoom : *next;
 }
 

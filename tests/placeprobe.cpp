@@ -35,7 +35,8 @@ bool press(Tfm &window, const QString &key)
     const bool wasFullScreen = window.isFullScreen();
     if (key == QLatin1String("maximize")) {
         window.showMaximized();
-        return QTest::qWaitFor([&] { return window.frameGeometry() == window.screen()->availableGeometry(); });
+        return QTest::qWaitFor(
+            [&] { return window.frameGeometry() == window.screen()->availableGeometry(); });
     }
     if (key == QLatin1String("wm-full-screen")) {
         window.windowHandle()->showFullScreen();
@@ -94,10 +95,12 @@ int main(int argc, char *argv[])
             printRect(out, "area", window.screen()->availableGeometry());
             printRect(out, "place", window.frameGeometry());
             out << "zoom " << window.zoom() << '\n';
-            out << "font " << window.font().pixelSize() << ' ' << QFontInfo(window.consigne->font()).pixelSize()
-                << '\n';
-            for (QWidget *control : std::initializer_list<QWidget *>{window.Edit1, window.Edit20, window.nouveau,
-                                                                     window.quit, window.speed, window.trait})
+            // The font asked for, and the one the labels draw with.
+            out << "font " << window.font().pixelSize() << ' '
+                << QFontInfo(window.consigne->font()).pixelSize() << '\n';
+            const QWidget *const controls[] = {window.Edit1, window.Edit20, window.nouveau,
+                                               window.quit,  window.speed,  window.trait};
+            for (const QWidget *control : controls)
                 printRect(out, qPrintable(control->objectName()), control->geometry());
             status = pressed ? 0 : 1;
         }

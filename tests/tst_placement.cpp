@@ -234,7 +234,8 @@ void TestPlacement::drawnAtItsZoom()
     QCOMPARE(rectFrom(printed.value("Edit20")), zoomed(QRect(384, 248, 41, 41), zoom, offset));
     QCOMPARE(rectFrom(printed.value("speed")), zoomed(QRect(384, 304, 25, 25), zoom, offset));
     QCOMPARE(rectFrom(printed.value("nouveau")), zoomed(QRect(56, 24, 113, 33), zoom, offset));
-    QCOMPARE(rectFrom(printed.value("trait")).topLeft(), zoomed(QRect(123, 80, 0, 0), zoom, offset).topLeft());
+    QCOMPARE(rectFrom(printed.value("trait")).topLeft(),
+             zoomed(QRect(123, 80, 0, 0), zoom, offset).topLeft());
 }
 
 void TestPlacement::probe(const QList<QRect> &screens, const QRect &workArea, double scale,

@@ -259,7 +259,8 @@ void TestZoom::ctrlWheelZooms()
     const QPointF at = fm->nouveau->geometry().center();
     for (int turn : turns) {
         QWindowSystemInterface::handleWheelEvent(fm->windowHandle(), at, fm->mapToGlobal(at), QPoint(),
-                                                 QPoint(0, turn), control ? Qt::ControlModifier : Qt::NoModifier);
+                                                 QPoint(0, turn),
+                                                 control ? Qt::ControlModifier : Qt::NoModifier);
         QCoreApplication::processEvents();
     }
     QCOMPARE(fm->zoom(), zoom);
@@ -298,7 +299,8 @@ void TestZoom::messageBoxAsLargeAsTheWindow()
         MessageBox::show(QString::fromStdString(messageEssayezEncore()));
     }
     QCOMPARE(sizes.size(), 2);
-    QVERIFY2(sizes[0] > 0 && qAbs(sizes[1] - 2 * sizes[0]) <= 1, qPrintable(QStringLiteral("%1 then %2").arg(sizes[0]).arg(sizes[1])));
+    QVERIFY2(sizes[0] > 0 && qAbs(sizes[1] - 2 * sizes[0]) <= 1,
+             qPrintable(QStringLiteral("%1 then %2").arg(sizes[0]).arg(sizes[1])));
 }
 
 QTEST_MAIN(TestZoom)

@@ -40,9 +40,6 @@ void MessageBox::show(const QString &text)
     auto *ok = new PushButton(&box);
     ok->setCaption(QStringLiteral("OK"));
     box.addButton(ok, QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.setWindowModality(Qt::ApplicationModal);
     // As large as the window the child is reading, however it is zoomed.
     // The text and the button each have a font of their kind, not the box's.
     if (const qreal zoom = Form::activeZoom(); zoom != 1.0) {
@@ -52,5 +49,8 @@ void MessageBox::show(const QString &text)
                 part->setFont(Form::zoomedFont(part->font(), zoom));
         }
     }
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

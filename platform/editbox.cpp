@@ -6,6 +6,8 @@
 
 #include "platform/accessibleclass.h"
 #include "platform/focusmark.h"
+#include "platform/form.h"
+#include "platform/zoom.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -185,21 +187,31 @@ void EditBox::focusOutEvent(QFocusEvent *event)
 void EditBox::paintEvent(QPaintEvent *)
 {
     // A square box with a one-pixel border: neighbouring cells overlap by
-    // that pixel, so the rectangle reads as one grid of thin lines.
+    // that pixel, so the rectangle reads as one grid of thin lines. Every
+    // width is a designed one, as thick as the window is zoomed.
+    const qreal zoom = Form::zoomOf(this);
+    const int border = Zoom::pixels(1, zoom);
+    const int ring = Zoom::pixels(2, zoom);
+    const int inset = Zoom::pixels(4, zoom);
     QPainter painter(this);
     const QColor fill = toQColor(color_);
     painter.fillRect(rect(), fill);
-    painter.setPen(QColor(122, 122, 122));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor grey(122, 122, 122);
+    if (border == 1) {
+        painter.setPen(grey);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        FocusMark::fillRing(painter, rect(), border, grey);
+    }
 
     // A coloured cell is framed inside in a darker shade of its colour, so
     // that it shows as coloured without telling colours apart: on a pale
     // projector, in greyscale, to a child who sees colours differently.
     if (isColoured())
-        FocusMark::fillRing(painter, rect().adjusted(1, 1, -1, -1), 2, cueColor(fill));
+        FocusMark::fillRing(painter, rect().adjusted(border, border, -border, -border), ring, cueColor(fill));
 
     // An edit box shows focus by its caret; a cell has none, so it draws a
     // ring that a child can see on any colour, inside the frame.
     if (showsFocusMark())
-        FocusMark::draw(painter, rect().adjusted(4, 4, -4, -4));
+        FocusMark::draw(painter, rect().adjusted(inset, inset, -inset, -inset), ring);
 }

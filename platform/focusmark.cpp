@@ -72,10 +72,10 @@ bool shows(const QWidget *widget)
     return widget->hasFocus() && watcher && watcher->keyboardInUse;
 }
 
-void draw(QPainter &painter, const QRect &outer)
+void draw(QPainter &painter, const QRect &outer, int width)
 {
-    fillRing(painter, outer, 2, Qt::black);
-    fillRing(painter, outer.adjusted(2, 2, -2, -2), 2, Qt::white);
+    fillRing(painter, outer, width, Qt::black);
+    fillRing(painter, outer.adjusted(width, width, -width, -width), width, Qt::white);
 }
 
 void fillRing(QPainter &painter, const QRect &outer, int width, const QColor &colour)

@@ -17,7 +17,8 @@ bool shows(const QWidget *widget);
 
 // A ring two pixels of black outside and two of white inside, drawn just
 // inside outer: whatever colour lies next to it, one of the two stands out.
-void draw(QPainter &painter, const QRect &outer);
+// In a zoomed window each is as many pixels as two designed ones.
+void draw(QPainter &painter, const QRect &outer, int width = 2);
 
 // A square ring of the given width, just inside outer.
 void fillRing(QPainter &painter, const QRect &outer, int width, const QColor &colour);

@@ -1,14 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's thickness is known only once a window manager has framed the
 // window, so the client area is trimmed then to keep the outer size.
+// A zoom is real geometry, not a magnified picture: each control is given
+// its designed rectangle times the zoom and the font its size times the
+// zoom, so that text is drawn sharp at its size, and clicks, taps, keys and
+// the places a screen reader or a magnifier reads all stay true.
 #include "platform/form.h"
 
 #include "platform/accessibleclass.h"
+#include "platform/label.h"
+#include "platform/zoom.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +28,11 @@ namespace {
 int within(int start, int length, int extentStart, int extentLength)
 {
     return std::max(extentStart, std::min(start, extentStart + extentLength - length));
+}
+
+bool sameZoom(qreal a, qreal b)
+{
+    return std::abs(a - b) < 1e-3;
 }
 
 } // namespace
@@ -33,6 +48,7 @@ Form::Form(QWidget *parent)
 void Form::setBounds(int left, int top, int width, int height)
 {
     bounds_ = QRect(left, top, width, height);
+    designedSize_ = bounds_.size();
     resize(width, height);
     move(left, top);
     // Placed there, the window is on the screen it opens on. The free area of
@@ -40,18 +56,200 @@ void Form::setBounds(int left, int top, int width, int height)
     // numbers, whatever the scale.
     if (const QScreen *screen = this->screen()) {
         const QRect area = screen->availableGeometry();
-        bounds_.moveTo(within(left, width, area.left(), area.width()),
-                       within(top, height, area.top(), area.height()));
+        if (width > area.width() || height > area.height()) {
+            // Zoomed down by the least needed; the controls, made after,
+            // are placed at this zoom.
+            zoom_ = Zoom::fit(bounds_.size(), area.size());
+            bounds_.setSize(Zoom::scaled(QSizeF(bounds_.size()), zoom_).boundedTo(area.size()));
+            resize(bounds_.size());
+        }
+        bounds_.moveTo(within(left, bounds_.width(), area.left(), area.width()),
+                       within(top, bounds_.height(), area.top(), area.height()));
         move(bounds_.topLeft());
     }
+}
+
+void Form::placeControl(QWidget *control, const QRect &designed)
+{
+    placed_.push_back({control, designed});
+    control->setGeometry(placeOf(designed));
+}
+
+QRect Form::placeOf(const QRect &designed) const
+{
+    if (zoom_ == 1.0 && offset_.isNull())
+        return designed;
+    return Zoom::scaled(designed, zoom_).translated(offset_);
+}
+
+qreal Form::zoomOf(const QWidget *widget)
+{
+    // A dialog of the window, such as a message box, is zoomed with it.
+    for (const QWidget *window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const auto *form = qobject_cast<const Form *>(window))
+            return form->zoom_;
+    }
+    return 1.0;
+}
+
+qreal Form::activeZoom()
+{
+    if (const QWidget *active = QApplication::activeWindow())
+        return zoomOf(active);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const Form *>(window);
+    });
+    return shown == windows.end() ? 1.0 : zoomOf(*shown);
+}
+
+int Form::scaledPixels(const QWidget *widget, int designed)
+{
+    return Zoom::pixels(designed, zoomOf(widget));
+}
+
+void Form::setZoom(qreal zoom)
+{
+    if (isFullScreen() || zoom <= 0 || sameZoom(zoom, zoom_))
+        return;
+    const QSizeF unzoomed = unzoomedSize();
+    layOut(zoom, QPoint());
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return;
+    unzoomedSize_ = unzoomed;
+    zoomedSize_ = Zoom::scaled(unzoomed, zoom);
+    const QSize frame = frameGeometry().size() - size();
+    const QPoint at = pos();
+    resize(zoomedSize_);
+    moveIntoFreeArea(QRect(at, zoomedSize_ + frame));
+}
+
+void Form::zoomIn()
+{
+    if (isFullScreen())
+        return;
+    const qreal next = std::min(Zoom::stepAbove(zoom_), largestZoom());
+    if (next > zoom_)
+        setZoom(next);
+}
+
+void Form::zoomOut()
+{
+    setZoom(Zoom::stepBelow(zoom_));
+}
+
+void Form::resetZoom()
+{
+    if (isFullScreen())
+        return;
+    setZoom(std::min(1.0, largestZoom()));
+}
+
+void Form::toggleFullScreen()
+{
+    if (!isFullScreen()) {
+        geometryBeforeFullScreen_ = geometry();
+        showFullScreen();
+        return;
+    }
+    // Given back exactly as it was, whatever the window manager remembers;
+    // put in full screen by the window manager, as it remembers.
+    const QRect before = geometryBeforeFullScreen_;
+    if (maximizedBeforeFullScreen_) {
+        showMaximized();
+    } else {
+        showNormal();
+        if (before.isValid())
+            setGeometry(before);
+    }
+}
+
+QSizeF Form::unzoomedSize() const
+{
+    return size() == zoomedSize_ ? unzoomedSize_ : QSizeF(size()) / zoom_;
+}
+
+qreal Form::largestZoom() const
+{
+    if (isMaximized())
+        return Zoom::fit(QSizeF(designedSize_), QSizeF(size()));
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return zoom_;
+    const QSize frame = frameGeometry().size() - size();
+    return Zoom::fit(unzoomedSize(), QSizeF(screen->availableGeometry().size() - frame));
+}
+
+void Form::moveIntoFreeArea(const QRect &outer)
+{
+    QRect placed = outer;
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveTo(within(outer.left(), outer.width(), area.left(), area.width()),
+                      within(outer.top(), outer.height(), area.top(), area.height()));
+    }
+    move(placed.topLeft());
+    // Not yet framed, the frame is fitted to this place and size.
+    bounds_ = placed;
+}
+
+void Form::layOut(qreal zoom, QPoint offset)
+{
+    if (zoom == zoom_ && offset == offset_)
+        return;
+    zoom_ = zoom;
+    offset_ = offset;
+    applyFont();   // first: the labels size themselves to it
+    for (const Placed &placed : placed_) {
+        if (!placed.control)
+            continue;
+        const QRect at = placeOf(placed.designed);
+        if (auto *label = qobject_cast<Label *>(placed.control.data())) {
+            label->move(at.topLeft());
+            label->adjustSize();
+        } else {
+            placed.control->setGeometry(at);
+        }
+    }
+}
+
+void Form::layOutFullScreen()
+{
+    if (designedSize_.isEmpty())
+        return;
+    const qreal zoom = Zoom::fit(QSizeF(designedSize_), QSizeF(size()));
+    const QSize content = Zoom::scaled(QSizeF(designedSize_), zoom);
+    layOut(zoom, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
+}
+
+QFont Form::zoomedFont(const QFont &designed, qreal zoom)
+{
+    QFont font = designed;
+    if (designed.pixelSize() > 0)
+        font.setPixelSize(Zoom::pixels(designed.pixelSize(), zoom));
+    else
+        font.setPointSizeF(designed.pointSizeF() * zoom);
+    return font;
+}
+
+void Form::applyFont()
+{
+    settingFont_ = true;
+    setFont(zoomedFont(designedFont_, zoom_));
+    settingFont_ = false;
 }
 
 bool Form::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
-    case QEvent::Move:
     case QEvent::Resize:
+        if (isFullScreen())
+            layOutFullScreen();
+        fitFrameToBounds();
+        break;
+    case QEvent::Move:
         fitFrameToBounds();
         break;
     case QEvent::Paint:
@@ -63,10 +261,66 @@ bool Form::event(QEvent *event)
             QMetaObject::invokeMethod(this, &Form::fitFrameToBounds, Qt::QueuedConnection);
         }
         break;
+    case QEvent::FontChange:
+        // The font set on the window is the designed one; the zoom scales it.
+        if (!settingFont_) {
+            designedFont_ = font();
+            if (zoom_ != 1.0)
+                applyFont();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        // By F11 or by the window manager's own request alike.
+        if (isFullScreen() != fullScreen_) {
+            fullScreen_ = isFullScreen();
+            if (fullScreen_) {
+                zoomBeforeFullScreen_ = zoom_;
+                maximizedBeforeFullScreen_ =
+                    static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized;
+                layOutFullScreen();
+            } else {
+                geometryBeforeFullScreen_ = QRect();
+                layOut(zoomBeforeFullScreen_, QPoint());
+            }
+        }
+        break;
     default:
         break;
     }
     return handled;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // The keys of the keypad and the shifted ones alike: Ctrl+plus is
+    // Ctrl+Shift+= on many keyboards, Ctrl+0 is Ctrl+Shift+à on a French one.
+    // In full screen the zoom keys are taken and do nothing.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool control = modifiers == Qt::ControlModifier;
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier)
+        toggleFullScreen();
+    else if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))
+        zoomIn();
+    else if (control && event->key() == Qt::Key_Minus)
+        zoomOut();
+    else if (control && (event->key() == Qt::Key_0 || event->key() == Qt::Key_Agrave))
+        resetZoom();
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+void Form::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QWidget::wheelEvent(event);
+    event->accept();
+    // A notch is 120; a touchpad sends many small turns that add up.
+    wheelAngle_ += event->angleDelta().y();
+    for (; wheelAngle_ >= 120; wheelAngle_ -= 120)
+        zoomIn();
+    for (; wheelAngle_ <= -120; wheelAngle_ += 120)
+        zoomOut();
 }
 
 void Form::fitFrameToBounds()

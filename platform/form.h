@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A top-level window placed and sized by its outer frame, as designed.
+// A top-level window placed and sized by its outer frame, as designed, whose
+// controls keep their designed places at every zoom and in full screen.
 #pragma once
 
+#include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 class Form : public QWidget
 {
@@ -18,18 +23,83 @@ public:
     // Left, top, width and height of the whole window, frame included. The
     // window keeps that place where it fits in the free area of its screen
     // (the area the desktop's panels leave) and is otherwise moved the least
-    // needed to lie within it; its size stays.
+    // needed to lie within it; where it is larger than that area, it opens
+    // zoomed down by the least needed to fit.
     void setBounds(int left, int top, int width, int height);
+
+    // Puts a control at its designed place and size, in the window's
+    // designed pixels; the window keeps it there, zoomed, from then on. A
+    // Label takes the designed place only and sizes itself to its caption.
+    void placeControl(QWidget *control, const QRect &designed);
+
+    // The zoom of the window and its content, 1 as designed. The font's
+    // pixel size, the controls' places and sizes and what they draw follow.
+    qreal zoom() const { return zoom_; }
+    // Zooms the window and its content together, keeping its top-left
+    // corner where the free area allows. In full screen the screen decides.
+    void setZoom(qreal zoom);
+    // The zoom keys: a step up, never beyond what fits the free area of the
+    // screen; a step down; back to the design, or what fits of it.
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // Full screen, the designed window zoomed to fill it and centred; again
+    // gives the window back with its place, size and zoom.
+    void toggleFullScreen();
+
+    // The zoom of the window a widget lies in, 1 outside any Form.
+    static qreal zoomOf(const QWidget *widget);
+    // The zoom of the window being read: the active one, else the first
+    // Form that shows.
+    static qreal activeZoom();
+    // A designed length in that window's pixels, at least one.
+    static int scaledPixels(const QWidget *widget, int designed);
+    // A font as large as the designed one at the zoom.
+    static QFont zoomedFont(const QFont &designed, qreal zoom);
 
     void close() { QWidget::close(); }
 
 protected:
     bool event(QEvent *event) override;
+    // F11, Ctrl+plus (or Ctrl+=), Ctrl+minus, Ctrl+0 and Ctrl+wheel, on the
+    // window or on any control that leaves them to it.
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    struct Placed
+    {
+        QPointer<QWidget> control;
+        QRect designed;
+    };
+
     void fitFrameToBounds();
+    void layOut(qreal zoom, QPoint offset);
+    void layOutFullScreen();
+    void applyFont();
+    QRect placeOf(const QRect &designed) const;
+    QSizeF unzoomedSize() const;
+    qreal largestZoom() const;
+    void moveIntoFreeArea(const QRect &outer);
 
     QRect bounds_;
+    QSize designedSize_;
     bool framed_ = false;
     bool firstPainted_ = false;
+
+    std::vector<Placed> placed_;
+    QFont designedFont_;
+    bool settingFont_ = false;
+    qreal zoom_ = 1.0;
+    QPoint offset_;   // of the designed layout, centred in full screen
+    // The client size at zoom 1 behind the size last set by the zoom; once
+    // the user resizes the window, its size at the zoom counts instead.
+    QSizeF unzoomedSize_;
+    QSize zoomedSize_;
+    int wheelAngle_ = 0;
+
+    bool fullScreen_ = false;
+    qreal zoomBeforeFullScreen_ = 1.0;
+    bool maximizedBeforeFullScreen_ = false;
+    QRect geometryBeforeFullScreen_;   // when F11 put it there
 };

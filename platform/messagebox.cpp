@@ -3,8 +3,10 @@
 #include "platform/messagebox.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/pushbutton.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 #include <utility>
@@ -38,6 +40,15 @@ void MessageBox::show(const QString &text)
     auto *ok = new PushButton(&box);
     ok->setCaption(QStringLiteral("OK"));
     box.addButton(ok, QMessageBox::AcceptRole);
+    // As large as the window the child is reading, however it is zoomed.
+    // The text and the button each have a font of their kind, not the box's.
+    if (const qreal zoom = Form::activeZoom(); zoom != 1.0) {
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), ok}) {
+            if (part)
+                part->setFont(Form::zoomedFont(part->font(), zoom));
+        }
+    }
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);

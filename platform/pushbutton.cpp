@@ -6,6 +6,7 @@
 
 #include "platform/buttonkeys.h"
 #include "platform/focusmark.h"
+#include "platform/form.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -57,6 +58,8 @@ void PushButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButton, option);
-    if (FocusMark::shows(this))
-        FocusMark::draw(painter, rect().adjusted(2, 2, -2, -2));
+    if (FocusMark::shows(this)) {
+        const int ring = Form::scaledPixels(this, 2);
+        FocusMark::draw(painter, rect().adjusted(ring, ring, -ring, -ring), ring);
+    }
 }

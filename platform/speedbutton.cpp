@@ -5,6 +5,8 @@
 
 #include "platform/buttonkeys.h"
 #include "platform/focusmark.h"
+#include "platform/form.h"
+#include "platform/zoom.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -82,11 +84,21 @@ void SpeedButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     // The ring over the bevel: the button is hardly larger than its glyph,
     // and the glyph, drawn last, stays whole.
+    const qreal zoom = Form::zoomOf(this);
     if (FocusMark::shows(this))
-        FocusMark::draw(painter, rect());
+        FocusMark::draw(painter, rect(), Zoom::pixels(2, zoom));
 
-    const QPixmap pixmap = glyphFor(devicePixelRatioF());
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint();
-    const QRect target(QPoint(), glyphSize_);
+    const QPoint shift = isDown() ? QPoint(1, 1) * Zoom::pixels(1, zoom) : QPoint();
+    if (zoom == 1.0) {
+        const QPixmap pixmap = glyphFor(devicePixelRatioF());
+        const QRect target(QPoint(), glyphSize_);
+        painter.drawPixmap(target.translated(rect().center() - target.center() + shift), pixmap);
+        return;
+    }
+    // In a zoomed window, the picture nearest the size drawn: the 2x one
+    // from half as large again up, never the small one blown up past that.
+    const QPixmap pixmap = glyphFor(devicePixelRatioF() * zoom >= 1.5 ? 2.0 : 1.0);
+    const QRect target(QPoint(), Zoom::scaled(QSizeF(glyphSize_), zoom));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target.translated(rect().center() - target.center() + shift), pixmap);
 }

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window on the screens the platform reports, as the program
 // does, and prints where it stands once framed, for tst_placement.
-//   placeprobe [--work-area LEFT,TOP,WIDTH,HEIGHT]
+//   placeprobe [--work-area LEFT,TOP,WIDTH,HEIGHT] [KEY...]
 // With --work-area, on an X server, the probe first publishes that work area
 // on the root window (_NET_WORKAREA), as a desktop with a panel does.
+// Each KEY ("F11", "Ctrl++", "Ctrl+-", "Ctrl+0") is then pressed where the
+// focus is, in turn; "wm-full-screen" and "wm-normal" are the window
+// manager's own requests, made to the window under the widget, and
+// "maximize" the window's maximise box. The probe
+// then also prints the zoom, the font's pixel size and the controls' places.
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
+#include <QWindow>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,6 +27,32 @@ void printRect(QTextStream &out, const char *what, const QRect &rect)
 {
     out << what << ' ' << rect.x() << ' ' << rect.y() << ' ' << rect.width() << ' '
         << rect.height() << '\n';
+}
+
+// Whether the key had its effect.
+bool press(Tfm &window, const QString &key)
+{
+    const bool wasFullScreen = window.isFullScreen();
+    if (key == QLatin1String("maximize")) {
+        window.showMaximized();
+        return QTest::qWaitFor(
+            [&] { return window.frameGeometry() == window.screen()->availableGeometry(); });
+    }
+    if (key == QLatin1String("wm-full-screen")) {
+        window.windowHandle()->showFullScreen();
+    } else if (key == QLatin1String("wm-normal")) {
+        window.windowHandle()->showNormal();
+    } else {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, combination.key(), combination.keyboardModifiers());
+    }
+    // Full screen and back are the platform's to carry out.
+    if ((key == QLatin1String("F11") || key.startsWith(QLatin1String("wm-")))
+        && !QTest::qWaitFor([&] { return window.isFullScreen() != wasFullScreen; }))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace
@@ -45,15 +78,31 @@ int main(int argc, char *argv[])
     int status = 1;
     {
         QApplication application(argc, argv);
+        const QStringList keys = application.arguments().mid(display ? 3 : 1);
         Tfm window;
         fm = &window;
         window.show();
         if (QTest::qWaitForWindowExposed(&window)) {
             QCoreApplication::processEvents();   // the frame is fitted after the first paint
+            bool pressed = true;
+            if (!keys.isEmpty()) {
+                window.activateWindow();
+                pressed = QTest::qWaitForWindowActive(&window);
+            }
+            for (const QString &key : keys)
+                pressed = pressed && press(window, key);
             QTextStream out(stdout);
             printRect(out, "area", window.screen()->availableGeometry());
             printRect(out, "place", window.frameGeometry());
-            status = 0;
+            out << "zoom " << window.zoom() << '\n';
+            // The font asked for, and the one the labels draw with.
+            out << "font " << window.font().pixelSize() << ' '
+                << QFontInfo(window.consigne->font()).pixelSize() << '\n';
+            const QWidget *const controls[] = {window.Edit1, window.Edit20, window.nouveau,
+                                               window.quit,  window.speed,  window.trait};
+            for (const QWidget *control : controls)
+                printRect(out, qPrintable(control->objectName()), control->geometry());
+            status = pressed ? 0 : 1;
         }
         fm = nullptr;
     }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens on the screens schools have: at its designed place
-// where that fits the free area of its screen, else moved the least into it.
-// Each row starts the real window (placeprobe) in a process of its own, on a
-// desktop of given screens and scale.
+// where that fits the free area of its screen, else moved the least into it,
+// zoomed down where it is larger; and how large it is drawn once zoomed or
+// in full screen. Each row starts the real window (placeprobe) in a process
+// of its own, on a desktop of given screens and scale.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,22 @@ QRect rectFrom(const QList<QByteArray> &fields)
                               : QRect();
 }
 
+// What the probe printed, each line by its first word.
+using Printed = QHash<QByteArray, QList<QByteArray>>;
+
+// The designed rectangle at the zoom, its edges rounded, moved by offset.
+QRect zoomed(const QRect &designed, double zoom, QPoint offset = {})
+{
+    const int left = qRound(designed.left() * zoom);
+    const int top = qRound(designed.top() * zoom);
+    return QRect(left, top, qRound((designed.left() + designed.width()) * zoom) - left,
+                 qRound((designed.top() + designed.height()) * zoom) - top)
+        .translated(offset);
+}
+
+const QRect edit1(224, 128, 41, 41);
+const QRect quit(504, 24, 97, 33);
+
 } // namespace
 
 class TestPlacement : public QObject
@@ -28,8 +45,13 @@ class TestPlacement : public QObject
 private slots:
     void opensWithinTheFreeArea_data();
     void opensWithinTheFreeArea();
+    void drawnAtItsZoom_data();
+    void drawnAtItsZoom();
 
 private:
+    void probe(const QList<QRect> &screens, const QRect &workArea, double scale, const QStringList &keys,
+               Printed &printed);
+
     QTemporaryDir dir;
 };
 
@@ -57,9 +79,10 @@ void TestPlacement::opensWithinTheFreeArea_data()
                                       << QRect(0, 0, 1093, 614) << QRect(187, 134, 696, 480);
     QTest::newRow("1024x600") << QList<QRect>{{0, 0, 1024, 600}} << QRect() << 1.0
                               << QRect(0, 0, 1024, 600) << QRect(187, 120, 696, 480);
-    // Smaller than the window both ways: its top-left corner stays in view.
+    // Smaller than the window: zoomed down by the least needed (400 / 480),
+    // then placed by the same rule.
     QTest::newRow("1024x600 at 150%") << QList<QRect>{{0, 0, 1024, 600}} << QRect() << 1.5
-                                      << QRect(0, 0, 683, 400) << QRect(0, 0, 696, 480);
+                                      << QRect(0, 0, 683, 400) << QRect(103, 0, 580, 400);
     // The window opens on the screen under its place, here not the primary
     // one, which lies to the right and lower.
     QTest::newRow("two screens, on the left one")
@@ -78,14 +101,15 @@ void TestPlacement::opensWithinTheFreeArea_data()
     QTest::newRow("1366x768 at 125%, panel at the bottom")
         << QList<QRect>{{0, 0, 1366, 768}} << QRect(0, 0, 1366, 728) << 1.25
         << QRect(0, 0, 1093, 582) << QRect(187, 102, 696, 480);
-    // The title bar is never under a panel at the top, nor the window's
-    // left edge under a dock at the left.
+    // Zoomed down to the free area, not the screen: the title bar is never
+    // under a panel at the top, nor the window's left edge under a dock at
+    // the left.
     QTest::newRow("1024x600 at 150%, panel at the top")
         << QList<QRect>{{0, 0, 1024, 600}} << QRect(0, 32, 1024, 568) << 1.5
-        << QRect(0, 21, 683, 379) << QRect(0, 21, 696, 480);
+        << QRect(0, 21, 683, 379) << QRect(133, 21, 550, 379);
     QTest::newRow("1024x768 at 150%, dock at the left")
         << QList<QRect>{{0, 0, 1024, 768}} << QRect(48, 0, 976, 768) << 1.5
-        << QRect(32, 0, 651, 512) << QRect(32, 32, 696, 480);
+        << QRect(32, 0, 651, 512) << QRect(32, 63, 651, 449);
 }
 
 void TestPlacement::opensWithinTheFreeArea()
@@ -96,6 +120,127 @@ void TestPlacement::opensWithinTheFreeArea()
     QFETCH(QRect, area);
     QFETCH(QRect, place);
 
+    Printed printed;
+    probe(screens, workArea, scale, {}, printed);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(rectFrom(printed.value("area")), area);
+    QCOMPARE(rectFrom(printed.value("place")), place);
+}
+
+void TestPlacement::drawnAtItsZoom_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QStringList>("keys");   // pressed in turn once the window shows
+    // In the window's device-independent pixels: its outer place (null: left
+    // to the platform), the zoom, the font's pixel size, and the places of
+    // two controls in the window, the first cell and "Quitter".
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("font");
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<QRect>("button");
+
+    // Qt's offscreen platform frames each window with 2 of the screen's
+    // pixels a side: at 100% the client area of the designed window is
+    // 692x476, and that is zoomed.
+    const QStringList none;
+    QTest::newRow("1280x1024, as designed")
+        << QSize(1280, 1024) << 1.0 << none << QRect(187, 170, 696, 480) << 1.0 << 16 << edit1 << quit;
+    QTest::newRow("1920x1080, Ctrl+plus twice")
+        << QSize(1920, 1080) << 1.0 << QStringList{"Ctrl++", "Ctrl+="} << QRect(187, 170, 1042, 718) << 1.5
+        << 24 << zoomed(edit1, 1.5) << zoomed(quit, 1.5);
+    // Never beyond the free area: 764 / 476 is the last zoom at which the
+    // window's height fits the screen's, and it moves up to fit.
+    QTest::newRow("1366x768, Ctrl+plus four times")
+        << QSize(1366, 768) << 1.0 << QStringList{"Ctrl++", "Ctrl+Num++", "Ctrl++", "Ctrl++"}
+        << QRect(187, 0, 1115, 768) << 764.0 / 476 << 26 << zoomed(edit1, 764.0 / 476)
+        << zoomed(quit, 764.0 / 476);
+    QTest::newRow("1920x1080, zoomed in and out, then Ctrl+0")
+        << QSize(1920, 1080) << 1.0 << QStringList{"Ctrl++", "Ctrl+-", "Ctrl+-", "Ctrl+0"}
+        << QRect(187, 170, 696, 480) << 1.0 << 16 << edit1 << quit;
+
+    // Full screen: the designed 696x480 as large as the screen allows,
+    // centred; the cells of 92 pixels on a projector.
+    QTest::newRow("1920x1080, F11") << QSize(1920, 1080) << 1.0 << QStringList{"F11"}
+                                    << QRect(0, 0, 1920, 1080) << 2.25 << 36 << QRect(681, 288, 92, 92)
+                                    << zoomed(quit, 2.25, {177, 0});
+    QTest::newRow("1920x1080 at 200%, F11")
+        << QSize(1920, 1080) << 2.0 << QStringList{"F11"} << QRect(0, 0, 960, 540) << 1.125 << 18
+        << zoomed(edit1, 1.125, {88, 0}) << zoomed(quit, 1.125, {88, 0});
+    QTest::newRow("1920x1080, the window manager's full screen")
+        << QSize(1920, 1080) << 1.0 << QStringList{"wm-full-screen"} << QRect(0, 0, 1920, 1080) << 2.25 << 36
+        << QRect(681, 288, 92, 92) << zoomed(quit, 2.25, {177, 0});
+    // Given back exactly as it was: place, size and zoom.
+    QTest::newRow("1920x1080, F11 twice") << QSize(1920, 1080) << 1.0 << QStringList{"F11", "F11"}
+                                          << QRect(187, 170, 696, 480) << 1.0 << 16 << edit1 << quit;
+    QTest::newRow("1920x1080 at 150%, Ctrl+plus, then F11 twice")
+        << QSize(1920, 1080) << 1.5 << QStringList{"Ctrl++", "F11", "F11"} << QRect(187, 120, 870, 600)
+        << 1.25 << 20 << zoomed(edit1, 1.25) << zoomed(quit, 1.25);
+    // Maximised, the controls keep their designed places; F11 and F11 again
+    // give the maximised window back.
+    QTest::newRow("1920x1080, maximised, F11 twice")
+        << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "F11", "F11"} << QRect(0, 0, 1920, 1080) << 1.0
+        << 16 << edit1 << quit;
+    // The window manager puts the window back itself (Qt's offscreen
+    // platform, not quite where it was); the zoom comes back.
+    QTest::newRow("1920x1080, the window manager's full screen and back")
+        << QSize(1920, 1080) << 1.0 << QStringList{"Ctrl++", "wm-full-screen", "wm-normal"} << QRect()
+        << 1.25 << 20 << zoomed(edit1, 1.25) << zoomed(quit, 1.25);
+
+    // Larger than the free area: zoomed down by the least needed, at the
+    // designed place moved the least into the free area.
+    QTest::newRow("1024x600 at 200%") << QSize(1024, 600) << 2.0 << none << QRect(77, 0, 435, 300) << 0.625
+                                      << 10 << zoomed(edit1, 0.625) << zoomed(quit, 0.625);
+    QTest::newRow("800x600 at 125%") << QSize(800, 600) << 1.25 << none << QRect(0, 39, 640, 441)
+                                     << 640.0 / 696 << 15 << zoomed(edit1, 640.0 / 696)
+                                     << zoomed(quit, 640.0 / 696);
+    // Ctrl+0 goes back to the design only as far as the screen allows.
+    QTest::newRow("1024x600 at 200%, Ctrl+plus, Ctrl+minus, Ctrl+0")
+        << QSize(1024, 600) << 2.0 << QStringList{"Ctrl++", "Ctrl+-", "Ctrl+0"} << QRect(77, 0, 435, 300)
+        << 0.625 << 10 << zoomed(edit1, 0.625) << zoomed(quit, 0.625);
+    // Where it fits, the design.
+    QTest::newRow("800x600") << QSize(800, 600) << 1.0 << none << QRect(104, 120, 696, 480) << 1.0 << 16
+                             << edit1 << quit;
+}
+
+void TestPlacement::drawnAtItsZoom()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(QStringList, keys);
+    QFETCH(QRect, place);
+    QFETCH(double, zoom);
+    QFETCH(int, font);
+    QFETCH(QRect, cell);
+    QFETCH(QRect, button);
+
+    Printed printed;
+    probe({QRect(QPoint(), screen)}, QRect(), scale, keys, printed);
+    if (QTest::currentTestFailed())
+        return;
+    if (!place.isNull())
+        QCOMPARE(rectFrom(printed.value("place")), place);
+    QVERIFY2(qAbs(printed.value("zoom").value(1).toDouble() - zoom) < 1e-3, printed.value("zoom").join(' '));
+    // The font asked for, and the one drawn.
+    QCOMPARE(printed.value("font").value(1).toInt(), font);
+    QCOMPARE(printed.value("font").value(2).toInt(), font);
+    QCOMPARE(rectFrom(printed.value("Edit1")), cell);
+    QCOMPARE(rectFrom(printed.value("quit")), button);
+    // The rest of the window at the same zoom and offset: the last cell,
+    // the paint pot, "Nouvelle série" and the fraction bar.
+    const QPoint offset = cell.topLeft() - zoomed(edit1, zoom).topLeft();
+    QCOMPARE(rectFrom(printed.value("Edit20")), zoomed(QRect(384, 248, 41, 41), zoom, offset));
+    QCOMPARE(rectFrom(printed.value("speed")), zoomed(QRect(384, 304, 25, 25), zoom, offset));
+    QCOMPARE(rectFrom(printed.value("nouveau")), zoomed(QRect(56, 24, 113, 33), zoom, offset));
+    QCOMPARE(rectFrom(printed.value("trait")).topLeft(),
+             zoomed(QRect(123, 80, 0, 0), zoom, offset).topLeft());
+}
+
+void TestPlacement::probe(const QList<QRect> &screens, const QRect &workArea, double scale,
+                          const QStringList &keys, Printed &printed)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
@@ -119,7 +264,7 @@ void TestPlacement::opensWithinTheFreeArea()
         config.close();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), "offscreen:configfile=" + path);
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(PLACEPROBE), {});
+        probe.start(QStringLiteral(PLACEPROBE), keys);
     } else {
         // A panel's work area is known to X servers: one screen of this size,
         // no window manager.
@@ -127,30 +272,24 @@ void TestPlacement::opensWithinTheFreeArea()
         QCOMPARE(screens[0].topLeft(), QPoint(0, 0));
         probe.setProcessEnvironment(environment);
         probe.start(QStringLiteral(PRIVATE_DISPLAY),
-                    {QStringLiteral("--screen"),
-                     QStringLiteral("%1x%2x24").arg(screens[0].width()).arg(screens[0].height()),
-                     QStringLiteral(PLACEPROBE), QStringLiteral("--work-area"),
-                     QStringLiteral("%1,%2,%3,%4")
-                         .arg(workArea.x())
-                         .arg(workArea.y())
-                         .arg(workArea.width())
-                         .arg(workArea.height())});
+                    QStringList{QStringLiteral("--screen"),
+                                QStringLiteral("%1x%2x24").arg(screens[0].width()).arg(screens[0].height()),
+                                QStringLiteral(PLACEPROBE), QStringLiteral("--work-area"),
+                                QStringLiteral("%1,%2,%3,%4")
+                                    .arg(workArea.x())
+                                    .arg(workArea.y())
+                                    .arg(workArea.width())
+                                    .arg(workArea.height())}
+                        + keys);
     }
     QVERIFY(probe.waitForFinished(60000));
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
              probe.readAllStandardError().constData());
 
-    QRect shownArea;
-    QRect shownPlace;
     for (const QByteArray &line : probe.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.first() == "area")
-            shownArea = rectFrom(fields);
-        else if (fields.first() == "place")
-            shownPlace = rectFrom(fields);
+        printed.insert(fields.first(), fields);
     }
-    QCOMPARE(shownArea, area);
-    QCOMPARE(shownPlace, place);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

@@ -32,11 +32,13 @@ QPoint cellPlace(int number)
     return {224 + 40 * place.colonne, 128 + 40 * place.ligne};
 }
 
+// Every control's parent is the window, which keeps it at its designed
+// place at every zoom.
 template <typename Control>
 Control *place(Control *control, const QString &name, int left, int top, int width, int height)
 {
     control->setObjectName(name);
-    control->setGeometry(left, top, width, height);
+    static_cast<Form *>(control->parentWidget())->placeControl(control, QRect(left, top, width, height));
     return control;
 }
 

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rounded to whole pixels at the last moment, from the designed numbers, so
+// that zooming in and out again gives back exactly the designed pixels.
+#include "platform/zoom.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Round numbers for a child or a teacher to recognise; 100% is the design.
+constexpr std::array steps{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+// Zooms closer than this are the same zoom, whatever the floating point.
+constexpr qreal same = 1e-3;
+
+} // namespace
+
+namespace Zoom {
+
+QRect scaled(const QRect &designed, qreal zoom)
+{
+    const int left = qRound(designed.left() * zoom);
+    const int top = qRound(designed.top() * zoom);
+    const int right = qRound((designed.left() + designed.width()) * zoom);
+    const int bottom = qRound((designed.top() + designed.height()) * zoom);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QSize scaled(const QSizeF &designed, qreal zoom)
+{
+    return QSize(qRound(designed.width() * zoom), qRound(designed.height() * zoom));
+}
+
+int pixels(int designed, qreal zoom)
+{
+    return std::max(1, qRound(designed * zoom));
+}
+
+qreal fit(const QSizeF &size, const QSizeF &space)
+{
+    if (size.isEmpty())
+        return 1.0;
+    return std::min(space.width() / size.width(), space.height() / size.height());
+}
+
+qreal stepAbove(qreal zoom)
+{
+    const auto next =
+        std::find_if(steps.begin(), steps.end(), [zoom](qreal step) { return step > zoom + same; });
+    return next == steps.end() ? zoom : *next;
+}
+
+qreal stepBelow(qreal zoom)
+{
+    const auto next =
+        std::find_if(steps.rbegin(), steps.rend(), [zoom](qreal step) { return step < zoom - same; });
+    return next == steps.rend() ? zoom : *next;
+}
+
+} // namespace Zoom

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arithmetic of a zoomed window: designed pixels turned into real ones,
+// the steps of the zoom keys, and the largest zoom at which a size fits.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
+
+namespace Zoom {
+
+// A designed rectangle at the zoom. Its edges are rounded rather than its
+// size, so that rectangles designed to meet, or to overlap by a pixel as
+// the cells do, still meet or overlap at every zoom.
+QRect scaled(const QRect &designed, qreal zoom);
+QSize scaled(const QSizeF &designed, qreal zoom);
+
+// A designed line width at the zoom: never thinner than one pixel.
+int pixels(int designed, qreal zoom);
+
+// The largest zoom at which size lies within space.
+qreal fit(const QSizeF &size, const QSizeF &space);
+
+// The zoom keys' next step above and below zoom; zoom itself at either end.
+qreal stepAbove(qreal zoom);
+qreal stepBelow(qreal zoom);
+
+} // namespace Zoom

@@ -5,8 +5,8 @@
 #   spdx.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-# The texts of the licences, the changelog and copyright formats, which
-# allow no comment (nor does the source format), and data without one: named in debian/copyright.
+# The texts of the licences, the changelog, copyright and source formats,
+# which allow no comment, and data without one: named in debian/copyright.
 missing=$(git ls-files 2>/dev/null | grep -vE '(^|/)(LICENSE|\.gitignore|README\.md|maintaining\.md|changelog|copyright|format|screen\.json)$|\.png$' \
     | while IFS= read -r file; do
         head -n 3 "$file" | grep -q 'SPDX-License-Identifier: ' || echo "$file"

@@ -2,6 +2,8 @@
 // The rules of the exercise, kept apart from any window.
 #include "exercise/rules.h"
 
+#include "exercise/traduction.h"
+
 PlaceCase placeDeLaCase(std::uint8_t i)
 {
     if (i <= 16)
@@ -45,15 +47,19 @@ bool derniereQuestion(std::uint8_t numQuestion)
 
 std::string messageEssayezEncore()
 {
-    return "Non, essayez encore";
+    return traduire("Messages", QUADRIVEL_TRANSLATE_NOOP("Messages", "Non, essayez encore"));
 }
 
 std::string messageIlFallait(std::uint8_t nombre)
 {
-    return "Non, il fallait colorier " + std::to_string(nombre) + " cases.";
+    //: %n the number of cells that were to be coloured, from 1 to 19.
+    const char *texte = QUADRIVEL_TRANSLATE_N_NOOP("Messages", "Non, il fallait colorier %n cases.");
+    return traduire("Messages", texte, nombre);
 }
 
 std::string messageTermine(std::uint8_t score)
 {
-    return "C'est terminé ! Votre score est " + std::to_string(score) + " sur 20";
+    //: %1 the score, from 0 to 20.
+    const char *texte = QUADRIVEL_TRANSLATE_NOOP("Messages", "C'est terminé ! Votre score est %1 sur 20");
+    return remplir(traduire("Messages", texte), {std::to_string(score)});
 }

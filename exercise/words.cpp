@@ -1,26 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // French fraction words: the numerator as a cardinal, the denominator as
-// an ordinal noun ("demi", "tiers", "quart" are the irregular ones).
+// an ordinal noun ("demi", "tiers", "quart" are the irregular ones). Every
+// text is looked up through traduire(); each language gives its own words,
+// each part of a fraction with the plural forms of its language.
 #include "exercise/words.h"
+
+#include "exercise/traduction.h"
 
 #include <array>
 
 namespace {
 
 const std::array<const char *, 21> cardinaux = {
-    "zéro",   "un",       "deux",   "trois",  "quatre",   "cinq",     "six",
-    "sept",   "huit",     "neuf",   "dix",    "onze",     "douze",    "treize",
-    "quatorze", "quinze", "seize",  "dix-sept", "dix-huit", "dix-neuf", "vingt"};
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "zéro"),      QUADRIVEL_TRANSLATE_NOOP("Fraction", "un"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "deux"),      QUADRIVEL_TRANSLATE_NOOP("Fraction", "trois"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "quatre"),    QUADRIVEL_TRANSLATE_NOOP("Fraction", "cinq"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "six"),       QUADRIVEL_TRANSLATE_NOOP("Fraction", "sept"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "huit"),      QUADRIVEL_TRANSLATE_NOOP("Fraction", "neuf"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "dix"),       QUADRIVEL_TRANSLATE_NOOP("Fraction", "onze"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "douze"),     QUADRIVEL_TRANSLATE_NOOP("Fraction", "treize"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "quatorze"),  QUADRIVEL_TRANSLATE_NOOP("Fraction", "quinze"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "seize"),     QUADRIVEL_TRANSLATE_NOOP("Fraction", "dix-sept"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "dix-huit"),  QUADRIVEL_TRANSLATE_NOOP("Fraction", "dix-neuf"),
+    QUADRIVEL_TRANSLATE_NOOP("Fraction", "vingt")};
 
+// In the singular; a translation gives each its plural forms.
 const std::array<const char *, 21> ordinaux = {
-    "",          "",          "demi",       "tiers",     "quart",      "cinquième",
-    "sixième",   "septième",  "huitième",   "neuvième",  "dixième",    "onzième",
-    "douzième",  "treizième", "quatorzième", "quinzième", "seizième",  "dix-septième",
-    "dix-huitième", "dix-neuvième", "vingtième"};
-
-const std::string debutConsigne = "Coloriez";
-const std::string aideConsigne = "clique sur une case pour la colorier ou la décolorer";
-const std::string finConsigne = "du rectangle (" + aideConsigne + ")";
+    "",
+    "",
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "demi"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "tiers"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "quart"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "cinquième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "sixième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "septième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "huitième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "neuvième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "dixième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "onzième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "douzième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "treizième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "quatorzième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "quinzième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "seizième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "dix-septième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "dix-huitième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "dix-neuvième"),
+    QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "vingtième")};
 
 } // namespace
 
@@ -28,55 +54,81 @@ std::string fractionEnMots(int numerateur, int denominateur)
 {
     if (denominateur < 2 || denominateur > 20 || numerateur < 0 || numerateur > 20)
         return {};
-    std::string nom = ordinaux[static_cast<std::size_t>(denominateur)];
+    const char *nombre = cardinaux[static_cast<std::size_t>(numerateur)];
+    const char *partie = ordinaux[static_cast<std::size_t>(denominateur)];
+    if (traductionInstallee()) {
+        //: A fraction in words: %1 the numerator's word, %2 the part, in
+        //: the plural form that goes with the numerator ("three quarters").
+        const char *fraction = QUADRIVEL_TRANSLATE_NOOP("Fraction", "%1 %2");
+        return remplir(traduire("Fraction", fraction),
+                       {traduire("Fraction", nombre), traduire("Fraction", partie, numerateur)});
+    }
+    std::string nom = partie;
     // "tiers" is the same in the plural; the others take an s.
     if (numerateur > 1 && denominateur != 3)
         nom += 's';
-    return std::string(cardinaux[static_cast<std::size_t>(numerateur)]) + ' ' + nom;
+    return std::string(nombre) + ' ' + nom;
 }
 
 std::string consigneAffichee()
 {
-    return debutConsigne + std::string(12, ' ') + finConsigne;
+    //: On screen, with the stacked fraction drawn in the gap of spaces: the
+    //: words before the gap must end left of the fraction and those after
+    //: it start right of it (tst_translatedwindow measures it); the whole
+    //: line must fit in 596 pixels.
+    return traduire("Exercise", QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez            du rectangle "
+                                                                     "(clique sur une case pour la "
+                                                                     "colorier ou la décolorer)"));
 }
-
-namespace {
-
-std::string demande(int numerateur, int denominateur, int nbCases)
-{
-    return debutConsigne + ' ' + fractionEnMots(numerateur, denominateur) + " du rectangle de "
-        + std::to_string(nbCases) + " cases";
-}
-
-} // namespace
 
 std::string consigneEnMots(int numerateur, int denominateur, int nbCases)
 {
-    // A comma for the brackets, which a screen reader would name.
-    return demande(numerateur, denominateur, nbCases) + ", " + aideConsigne + '.';
+    //: The instruction as a screen reader reads it: %1 the fraction in
+    //: words, %2 the number of cells. A comma for the brackets, which a
+    //: screen reader would name.
+    const char *modele = QUADRIVEL_TRANSLATE_NOOP(
+        "Exercise",
+        "Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.");
+    return remplir(traduire("Exercise", modele),
+                   {fractionEnMots(numerateur, denominateur), std::to_string(nbCases)});
 }
 
 std::string questionEnMots(int numerateur, int denominateur, int nbCases)
 {
-    return demande(numerateur, denominateur, nbCases) + '.';
+    //: The question, said as it appears: %1 the fraction in words, %2 the
+    //: number of cells.
+    const char *modele = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez %1 du rectangle de %2 cases.");
+    return remplir(traduire("Exercise", modele),
+                   {fractionEnMots(numerateur, denominateur), std::to_string(nbCases)});
 }
 
 std::string nomDeCase(int ligne, int colonne)
 {
-    return "Ligne " + std::to_string(ligne) + ", colonne " + std::to_string(colonne);
+    //: A cell as a screen reader names it: %1 its row, %2 its column.
+    const char *modele = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Ligne %1, colonne %2");
+    return remplir(traduire("Exercise", modele), {std::to_string(ligne), std::to_string(colonne)});
 }
 
 std::string casesColoriees(int nombre, int nbCases)
 {
-    const std::string sur = " sur " + std::to_string(nbCases);
+    const std::string total = std::to_string(nbCases);
+    //: %1 the number of cells of the rectangle.
+    const char *aucune = QUADRIVEL_TRANSLATE_NOOP("Exercise", "aucune case coloriée sur %1");
+    //: %1 the number of cells of the rectangle.
+    const char *une = QUADRIVEL_TRANSLATE_NOOP("Exercise", "1 case coloriée sur %1");
+    //: Two cells or more; %1 the number of cells of the rectangle.
+    const char *plusieurs = QUADRIVEL_TRANSLATE_N_NOOP("Exercise", "%n cases coloriées sur %1");
     if (nombre == 0)
-        return "aucune case coloriée" + sur;
+        return remplir(traduire("Exercise", aucune), {total});
     if (nombre == 1)
-        return "1 case coloriée" + sur;
-    return std::to_string(nombre) + " cases coloriées" + sur;
+        return remplir(traduire("Exercise", une), {total});
+    return remplir(traduire("Exercise", plusieurs, nombre), {total});
 }
 
 std::string toutColorie(int nbCases)
 {
-    return "Tout le rectangle est colorié, " + casesColoriees(nbCases, nbCases) + '.';
+    //: What the paint pot did; %1 says how many cells are coloured
+    //: ("12 cases coloriées sur 12").
+    const char *modele = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Tout le rectangle est colorié, %1.");
+    return remplir(traduire("Exercise", modele), {casesColoriees(nbCases, nbCases)});
 }

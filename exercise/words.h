@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the exercise: the instruction as the window shows it, and as
-// a screen reader should say it, with the fraction written out in French.
+// a screen reader should say it, with the fraction written out in words, in
+// French or in the language of the translator installed (exercise/traduction.h).
+// The examples are the French.
 #pragma once
 
 #include <string>

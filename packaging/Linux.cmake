@@ -2,7 +2,6 @@
 # Installed like a desktop program of Debian: the menu entry, the metainfo
 # and the icons, then the manual page.
 include(GNUInstallDirs)
-set(APP_ID org.quadrivel.Quadrivel)
 install(TARGETS quadrivel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

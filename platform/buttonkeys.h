@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the keyboard works a button or a cell: Space presses it, and Enter or
-// Return as Space, so that a child who reaches for the big key is answered
+// How the keyboard works a button: Space presses it, and Enter or Return
+// as Space, so that a child who reaches for the big key is answered
 // too; the arrow keys do not take the focus from one button to the next,
 // where a child who cannot see would press what they did not mean to.
 #pragma once

@@ -5,7 +5,6 @@
 #include "platform/editbox.h"
 
 #include "platform/accessibleclass.h"
-#include "platform/buttonkeys.h"
 #include "platform/focusmark.h"
 
 #include <QAccessibleWidget>
@@ -29,7 +28,6 @@ double luminance(const QColor &colour)
         + 0.0722 * linear(colour.blue());
 }
 
-// A screen reader sees a cell as a button it can press.
 // A screen reader sees a cell as a check box: checked when it is coloured,
 // which it says as the state changes under the focus; it presses a cell as
 // it ticks a box.
@@ -104,11 +102,12 @@ void EditBox::setColor(TColor color)
     const bool wasColoured = isColoured();
     color_ = color;
     update();
-    // Only the focused cell's change is spoken. The others are read when
-    // the focus comes to them; told at once, twenty of them at a new
-    // question would flood the screen reader, which then drops what the
-    // program announces.
-    if (isColoured() != wasColoured && hasFocus()) {
+    // Told for every cell, as a check box tells it: a screen reader or a
+    // magnifier keeps its own copy of each cell's state, which would go
+    // stale when the paint pot, a new question or the mouse changes cells
+    // away from the focus. A screen reader speaks the change of the focused
+    // cell only.
+    if (isColoured() != wasColoured) {
         QAccessible::State checked;
         checked.checked = true;
         QAccessibleStateChangeEvent changed(this, checked);
@@ -118,13 +117,14 @@ void EditBox::setColor(TColor color)
 
 void EditBox::keyPressEvent(QKeyEvent *event)
 {
-    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) {
-        if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier)
-            return QWidget::keyPressEvent(key);
-        if (!key->isAutoRepeat())
-            keyPressed_ = true;
-        key->accept();
-    });
+    // Space only, the key of a check box. Enter is what a child presses
+    // meaning "Valider" after colouring with the mouse; on the cell clicked
+    // last, which has the focus, it would change the answer unseen.
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        keyPressed_ = true;
+    event->accept();
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent *event)
@@ -133,15 +133,13 @@ void EditBox::keyReleaseEvent(QKeyEvent *event)
     // was held, and only if it was pressed here, so that the end of a key
     // stroke begun elsewhere (on the button that moved the focus here) does
     // nothing.
-    ButtonKeys::handleEnterAsSpace(event, [this](QKeyEvent *key) {
-        if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier)
-            return QWidget::keyReleaseEvent(key);
-        key->accept();
-        if (key->isAutoRepeat() || !keyPressed_)
-            return;
-        keyPressed_ = false;
-        click();
-    });
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier)
+        return QWidget::keyReleaseEvent(event);
+    event->accept();
+    if (event->isAutoRepeat() || !keyPressed_)
+        return;
+    keyPressed_ = false;
+    click();
 }
 
 void EditBox::mousePressEvent(QMouseEvent *event)

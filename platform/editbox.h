@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A cell: a read-only edit box that shows only its colour, answers a click
-// (of the mouse, or Space or Enter as on a button) and carries an integer
-// mark for its owner.
+// (of the mouse, or Space as on a check box) and carries an integer mark
+// for its owner.
 #pragma once
 
 #include <QWidget>
@@ -51,7 +51,7 @@ private:
     TColor color_ = clWhite;
     int tag_ = 0;
     bool pressed_ = false;      // by the mouse, on this cell
-    bool keyPressed_ = false;   // by Space or Enter, on this cell
+    bool keyPressed_ = false;   // by Space, on this cell
 };
 
 // The Qt colour of a 0x00BBGGRR value.

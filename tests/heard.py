@@ -14,6 +14,7 @@ writes what it is given, and Orca, in French. Each key waits for the speech
 it causes rather than for a fixed time. The transcript of what was heard is
 written to TRANSCRIPT when given, and printed on failure.
 """
+import fcntl
 import os
 import re
 import shutil
@@ -44,16 +45,20 @@ class Session:
     was said after it, once the speech has settled."""
 
     def __init__(self, program):
+        self.program = None
+        self.orca = None
         self.work = tempfile.mkdtemp(prefix='heard.')
+        self.orca_log = os.path.join(self.work, 'orca-debug.out')
         self.spoken = os.path.join(self.work, 'spoken.txt')
         self.heard = []          # (key, [lines]) in order
+        self.painted = []        # the sizes of the rectangles the paint pot filled
         self.processes = []
         open(self.spoken, 'w').close()
         self._environment()
         self._start('openbox', '--sm-disable')
         self._start('/usr/libexec/at-spi-bus-launcher', '--launch-immediately')
         time.sleep(0.5)
-        self._start('orca', '--replace')
+        self.orca = self._start('orca', '--replace', '--debug-file=' + self.orca_log)
         self.read_upto = 0
         self._wait_for(lambda lines: lines, 30, 'Orca to speak')
         self.read_upto = self._count()
@@ -92,6 +97,70 @@ class Session:
                 return
             time.sleep(0.2)
         raise Failure('the program never appeared on the accessibility bus')
+
+    def _orca_logged(self):
+        try:
+            return os.path.getsize(self.orca_log)
+        except OSError:
+            return 0
+
+    def _program_on_bus(self, name):
+        """Whether the program answers on the accessibility bus, in words."""
+        ask = ('import pyatspi, sys\n'
+               'desktop = pyatspi.Registry.getDesktop(0)\n'
+               'apps = [a for a in desktop if a is not None and a.name == sys.argv[1]]\n'
+               'sys.exit(2 if not apps else 0 if any(a.childCount for a in apps) else 3)\n')
+        try:
+            status = subprocess.run(['/usr/bin/python3', '-c', ask, name], env=self.env,
+                                    capture_output=True, timeout=15).returncode
+        except subprocess.TimeoutExpired:
+            return 'the accessibility bus did not answer in 15 s'
+        return {0: 'it answers on the accessibility bus',
+                2: 'it is not on the accessibility bus',
+                3: 'it is on the accessibility bus without a window'}.get(
+                    status, 'asking the accessibility bus failed (%d)' % status)
+
+    def diagnose(self, logged_before):
+        """Which side went silent: the screen reader, the program, or the
+        speech between them; with the end of Orca's debug log."""
+        facts = []
+        orca_silent = program_silent = False
+        if self.orca is None or self.orca.poll() is not None:
+            orca_silent = True
+            facts.append('Orca has ended (status %s)' % (self.orca.returncode if self.orca else '-'))
+        elif self._orca_logged() == logged_before:
+            orca_silent = True
+            facts.append('Orca runs but has logged nothing since: it is not answering')
+        else:
+            facts.append('Orca runs and has logged %d bytes since'
+                         % (self._orca_logged() - logged_before))
+        if self.program is None or self.program.poll() is not None:
+            program_silent = True
+            facts.append('the program has ended (status %s)'
+                         % (self.program.returncode if self.program else '-'))
+        else:
+            window = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^QUADRIVEL$'],
+                                    capture_output=True, text=True, env=self.env).stdout.split()
+            active = subprocess.run(['xdotool', 'getactivewindow', 'getwindowname'],
+                                    capture_output=True, text=True, env=self.env).stdout.strip()
+            on_bus = self._program_on_bus(os.path.basename(self.program.args[0]))
+            program_silent = not window or not on_bus.startswith('it answers')
+            facts.append('the program runs, its window %s, the active window is %r, %s'
+                         % ('shows' if window else 'does not show', active, on_bus))
+        # Orca waits on a program that does not answer: then the program is
+        # the cause, whatever Orca does.
+        if program_silent:
+            side = 'the silent side is the program'
+        elif orca_silent:
+            side = 'the silent side is Orca'
+        else:
+            side = 'both answer: the speech between them was lost (see the speech server\'s log)'
+        try:
+            with open(self.orca_log, encoding='utf-8', errors='replace') as f:
+                tail = f.readlines()[-30:]
+        except OSError:
+            tail = ['(no debug log)\n']
+        return '%s: %s.\n--- the end of Orca\'s debug log ---\n%s' % (side, '; '.join(facts), ''.join(tail))
 
     def _environment(self):
         home = os.path.join(self.work, 'home')
@@ -138,17 +207,20 @@ class Session:
         return [line for line in lines[self.read_upto:] if line]
 
     def _wait_for(self, done, timeout, what):
+        logged = self._orca_logged()
         deadline = time.time() + timeout
         while time.time() < deadline:
             lines = self._new_lines()
             if done(lines):
                 return lines
             time.sleep(0.05)
-        raise Failure('waited %d s for %s' % (timeout, what))
+        raise Failure('waited %d s for %s; %s' % (timeout, what, self.diagnose(logged)))
 
-    def _settle(self, expect=None, timeout=20, quiet=0.6):
+    def _settle(self, expect=None, timeout=20, quiet=0.6, logged=None):
         """What is said from now until the speech has stopped for `quiet`
         seconds, and, when given, `expect` was heard."""
+        if logged is None:
+            logged = self._orca_logged()
         deadline = time.time() + timeout
         seen = -1
         last_change = time.time()
@@ -165,15 +237,16 @@ class Session:
             lines = self._new_lines()
             if expect is not None and not re.search(expect, ' '.join(lines)):
                 self.heard.append(('(timeout)', lines))
-                raise Failure('waited %d s to hear %r' % (timeout, expect))
+                raise Failure('waited %d s to hear %r; %s' % (timeout, expect, self.diagnose(logged)))
         self.read_upto += len(lines)
         return lines
 
     def press(self, key, expect=None):
         if self.program.poll() is not None:
             raise Failure('the program has ended before %s' % key)
+        logged = self._orca_logged()
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], env=self.env, check=True)
-        lines = self._settle(expect=expect)
+        lines = self._settle(expect=expect, logged=logged)
         self.heard.append((key, lines))
         return ' '.join(lines)
 
@@ -258,22 +331,20 @@ def play(session):
     expected, size = question_in(said)
     check(said.index('Coloriez') < said.index('Ligne 1, colonne 1'), 'the question before the first cell')
 
-    # Question 1, right at once: colour cells with Space or Enter, walking
-    # with Tab, each one heard with its state and the count so far.
+    # Question 1, right at once: colour cells with Space, walking with Tab,
+    # each one heard with its state and the count so far.
     coloured = 0
-    key = 'space'
     while coloured < expected:
-        said = session.press(key, expect=r'sur %d' % size)
+        said = session.press('space', expect=r'sur %d' % size)
         coloured += 1
-        check(re.search(r'(?<!non )cochée', said), 'the cell\'s new state after %s: %r' % (key, said))
-        check(count_said(coloured, size) in said, 'the count %d after %s: %r' % (coloured, key, said))
-        key = 'Return' if key == 'space' else 'space'
+        check(re.search(r'(?<!non )cochée', said), 'the cell\'s new state: %r' % said)
+        check(count_said(coloured, size) in said, 'the count %d: %r' % (coloured, said))
         if coloured < expected:
             check_cells(session.press('Tab', expect=r'Ligne \d+'), size)
     # A cell coloured again is uncoloured, and said so.
     said = session.press('space', expect=r'sur %d' % size)
     check('non cochée' in said and count_said(coloured - 1, size) in said, 'uncoloured: %r' % said)
-    said = session.press('Return', expect=r'sur %d' % size)
+    said = session.press('space', expect=r'sur %d' % size)
     check(count_said(coloured, size) in said, 'coloured again: %r' % said)
     for _ in range(30):
         said = session.press('Tab', expect=r'bouton|Ligne')
@@ -303,10 +374,17 @@ def play(session):
     said = session.press('Tab', expect=r'Coloriez.*Ligne')
     question_in(said)
 
-    # Questions 3 to 10: wrong twice, from "Valider" on each.
+    # Questions 3 to 10: the paint pot, then wrong twice from "Valider".
+    # Every cell's change is told to the screen reader, the whole rectangle
+    # at once here and again at the next question: what the program says
+    # must come through all the same.
     for number in range(3, 11):
         session.press('shift+Tab', expect='Quitter')
         session.press('shift+Tab', expect='Tout colorier')
+        said = session.press('space', expect=r'Tout le rectangle est colorié')
+        check('Tout le rectangle est colorié, %d cases coloriées sur %d' % (size, size) in said,
+              'question %d, the paint pot on %d cells: %r' % (number, size, said))
+        session.painted.append(size)
         session.press('shift+Tab', expect='Valider')
         session.press('space', expect='essayez encore')
         session.press('space', expect='Valider')
@@ -324,6 +402,31 @@ def play(session):
     check(session.program.poll() is None, 'the program still runs')
 
 
+# One screen reader at a time on the machine: "orca --replace" ends every
+# other Orca of the user, whatever its display or bus. The lock is the one
+# that other screen-reader sessions here take too.
+LOCK = '/tmp/screenreader.lock'
+
+
+def lock_the_screen_reader(timeout=480):
+    lock = open(LOCK, 'a')
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return lock
+    except BlockingIOError:
+        print('heard: another screen-reader session holds %s; waiting for it to end' % LOCK, flush=True)
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            print('heard: the screen reader is free after %.0f s' % (time.time() + timeout - deadline),
+                  flush=True)
+            return lock
+        except BlockingIOError:
+            time.sleep(0.5)
+    raise Failure('another screen-reader session held %s for %d s' % (LOCK, timeout))
+
+
 def main():
     if len(sys.argv) not in (2, 3) or not os.environ.get('PRIVATE_DISPLAY'):
         print('usage: scripts/private-display tests/heard.py PROGRAM [TRANSCRIPT]', file=sys.stderr)
@@ -332,10 +435,13 @@ def main():
     status = 0
     started = time.time()
     try:
+        lock = lock_the_screen_reader()
+        started = time.time()
         session = Session(os.path.abspath(sys.argv[1]))
         play(session)
-        print('heard: a whole series in %.0f s, %d key strokes'
-              % (time.time() - started, len(session.heard) - 1))
+        print('heard: a whole series in %.0f s, %d key strokes, the paint pot on %s cells'
+              % (time.time() - started, len(session.heard) - 1,
+                 ', '.join(str(n) for n in session.painted)))
     except Failure as failure:
         print('heard: %s' % failure)
         if session:

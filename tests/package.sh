@@ -60,6 +60,18 @@ fi
 for text in "quadrivel - colorier la fraction d'un rectangle" "Nouvelle série" "Valider" "Quitter"; do
     grep -qF "$text" "$out/page.txt" || { echo "package: the rendered manual page lacks \"$text\""; exit 1; }
 done
+# The English page, for the English locales.
+page=$root/usr/share/man/en/man6/quadrivel.6.gz
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -E UTF-8 -l "$page" >"$out/page.txt" 2>"$out/page.err" \
+    || { cat "$out/page.err"; echo "package: man failed on the English manual page"; exit 1; }
+if [ -s "$out/page.err" ]; then
+    cat "$out/page.err"
+    echo "package: the English manual page renders with warnings"
+    exit 1
+fi
+for text in "quadrivel - colour the fraction of a rectangle" "New series" "Check" "Quit" "Norwegian Bokmål"; do
+    grep -qF "$text" "$out/page.txt" || { echo "package: the English manual page lacks \"$text\""; exit 1; }
+done
 
 # The installed changelog names the package's version and maintainer; the
 # metainfo's newest release is the upstream version.

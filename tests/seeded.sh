@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two starts of the real program draw two different series: the program
-# seeds its draw from the clock when it starts. Each start plays four
+# seeds its draw from the clock when it starts. Each start also tells the X
+# desktop who it is: its window's class is the one its menu entry names
+# (StartupWMClass), by which a taskbar shows the entry's icon for it. Each start plays four
 # questions with the paint pot and reads off the screen the shape and the
 # colour of each; two series that agree on all four are as likely as one
 # in a million, unless the draw is not seeded.
-#   scripts/private-display tests/seeded.sh PROGRAM
+#   scripts/private-display tests/seeded.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
 program=$(realpath "$1")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$2")
 [ -n "${PRIVATE_DISPLAY:-}" ] || { echo "seeded: run me with scripts/private-display" >&2; exit 2; }
 work=$(mktemp -d)
 pid=
@@ -39,6 +42,12 @@ series() {
     "$program" &
     pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^QUADRIVEL$' | head -n 1)
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+    if [ -z "$wm_class" ] || [ "$class" != "$wm_class" ]; then
+        echo "seeded: the window's class is \"$class\", its menu entry's \"$wm_class\"" >&2
+        kill "$pid"; wait "$pid" 2>/dev/null || true   # else it holds the output open
+        exit 1
+    fi
     sleep 0.5
     click 112 40                     # "Nouvelle série"
     local seen=()

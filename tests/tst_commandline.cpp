@@ -3,9 +3,11 @@
 // desktop might pass anything, change neither the window's title, nor its
 // place and size, nor its style or direction.
 #include "platform/application.h"
+#include "ui/identity.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStyle>
 #include <QTest>
 
@@ -15,6 +17,7 @@ class TestCommandLine : public QObject
 
 private slots:
     void optionsChangeNothing();
+    void namedAsItsMenuEntry();
 };
 
 void TestCommandLine::optionsChangeNothing()
@@ -30,6 +33,18 @@ void TestCommandLine::optionsChangeNothing()
     QCOMPARE(QCoreApplication::arguments().size(), 1);
 }
 
+// The window's application id is the name of the menu entry that the build
+// installs, so that a taskbar shows the entry's icon and groups the window
+// with it; the entry names an icon of that name too.
+void TestCommandLine::namedAsItsMenuEntry()
+{
+    QFile entry(QStringLiteral(DATA_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName()));
+    QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
+    const QList<QByteArray> lines = entry.readAll().split('\n');
+    QVERIFY(lines.contains("Icon=" + QGuiApplication::desktopFileName().toUtf8()));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+}
+
 int main(int argc, char *argv[])
 {
     // The program as started with options that Qt would otherwise obey.
@@ -41,6 +56,7 @@ int main(int argc, char *argv[])
                          style, styleValue, reverse, nullptr};
     Application application(8, arguments);
     application.initialize();
+    setProgramIdentity();
     application.createForm(fm);
     TestCommandLine test;
     // The test's own options (a log file, a test function) go to QTest.

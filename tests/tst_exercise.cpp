@@ -6,10 +6,16 @@
 #include "exercise/state.h"
 #include "tests/windowfixture.h"
 
+#include "platform/messagebox.h"
+
+#include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -50,6 +56,7 @@ private slots:
     void wholeSeries();
     void congratulationLastsOneInterval();
     void congratulationHiddenWhileBoxIsOpen();
+    void messageBoxHoldsTheWindow();
 
 private:
     std::unique_ptr<WindowFixture> window;
@@ -313,6 +320,15 @@ void TestExercise::doubleClickOnValider()
     QCOMPARE(int(numQuestion), 2);
     QCOMPARE(int(score), points);
     QCOMPARE(premierEssai, firstAttempt);
+
+    // The double-click is over: the next press of "Valider", by the
+    // keyboard or a screen reader, judges the question, fresh or not.
+    fm->valid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fm->valid, Qt::Key_Space);
+    QCOMPARE(window->messages.size(), messages.size() + 1);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(fm->valid);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(window->messages.size(), messages.size() + 2);   // pressed after a moment, as seen
 }
 
 void TestExercise::wholeSeries_data()
@@ -407,6 +423,55 @@ void TestExercise::congratulationHiddenWhileBoxIsOpen()
     QVERIFY(shownAtOpen);
     QVERIFY(hiddenBeforeClose);
     QVERIFY(fm->nouveau->isVisible());
+}
+
+namespace {
+
+QList<QMessageBox *> openBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes << box;
+    }
+    return boxes;
+}
+
+} // namespace
+
+// While a real message box is open, the window behind it answers no click:
+// no cell is coloured and "Valider" opens no second box over the first.
+void TestExercise::messageBoxHoldsTheWindow()
+{
+    window->startWith({{12, 1, 2, couleurs[1]}});
+    MessageBox::setHandler({});
+    int mostBoxes = 0;
+    bool cellColoured = true;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(openBoxes().size(), 1);
+        QMessageBox *const first = openBoxes().first();
+        WindowFixture::clickOnScreen(fm->Edit3);
+        cellColoured = fm->Edit3->tag() != 0;
+        // A second box, were one opened, is counted and closed from its own loop.
+        QTimer::singleShot(0, this, [&, first] {
+            mostBoxes = std::max(mostBoxes, int(openBoxes().size()));
+            for (QMessageBox *box : openBoxes()) {
+                if (box != first)
+                    box->accept();
+            }
+        });
+        WindowFixture::clickOnScreen(fm->valid);
+        QTRY_VERIFY(mostBoxes > 0);
+        const QList<QMessageBox *> boxes = openBoxes();
+        for (QMessageBox *box : boxes)
+            box->accept();
+    });
+    WindowFixture::click(fm->valid);   // no cell coloured: wrong
+    QCOMPARE(mostBoxes, 1);
+    QVERIFY(!cellColoured);
+    QCOMPARE(int(nbColoriees), 0);
+    QVERIFY(!premierEssai);   // the one answer judged
+    QCOMPARE(int(numQuestion), 1);
 }
 
 QTEST_MAIN(TestExercise)

@@ -35,6 +35,10 @@ private slots:
 
     void arrows_data();
     void arrows();
+    void arrowsOnTheKeypad_data();
+    void arrowsOnTheKeypad();
+    void questionSaidOnComingBack_data();
+    void questionSaidOnComingBack();
     void spaceActsAsAClick();
     void focusMarkOnlyForTheKeyboard();
     void focusMarkOnEveryControl_data();
@@ -43,6 +47,7 @@ private slots:
     void heldKeyOnValiderJudgesOnce();
     void keysOnACell_data();
     void keysOnACell();
+    void enterOnACellClicked();
     void focusAtEachStep();
     void arrowsStayOnButtons_data();
     void arrowsStayOnButtons();
@@ -82,6 +87,31 @@ void TestKeyboard::arrows_data()
     QTest::newRow("20: to cell 20") << 20 << 16 << int(Qt::Key_Right) << 20;
     QTest::newRow("20: up from cell 17") << 20 << 17 << int(Qt::Key_Up) << 17;
     QTest::newRow("20: left from cell 20") << 20 << 20 << int(Qt::Key_Left) << 16;
+}
+
+void TestKeyboard::arrowsOnTheKeypad_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("4: left") << 7 << int(Qt::Key_Left) << 6;
+    QTest::newRow("6: right") << 7 << int(Qt::Key_Right) << 8;
+    QTest::newRow("8: up") << 7 << int(Qt::Key_Up) << 3;
+    QTest::newRow("2: down") << 7 << int(Qt::Key_Down) << 11;
+}
+
+// With Num Lock off, the keypad's 4, 6, 8 and 2 are arrows, which the
+// platform marks as coming from the keypad: they move the same way.
+void TestKeyboard::arrowsOnTheKeypad()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    window->startWith({{20, 1, 4, couleurs[1]}});
+    cases[std::size_t(from)]->setFocus(Qt::TabFocusReason);
+    press(key, Qt::KeypadModifier);
+    QCOMPARE(focusedCell(), cases[std::size_t(to)]);
+    QCOMPARE(int(nbColoriees), 0);
 }
 
 void TestKeyboard::arrows()
@@ -244,19 +274,21 @@ void TestKeyboard::keysOnACell_data()
     QTest::addColumn<bool>("pressedHere");
     QTest::addColumn<int>("toggled");
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0 << true << 1;
-    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << true << 1;
-    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                         << 0 << true << 1;
     QTest::newRow("Space held") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 7 << true << 1;
-    QTest::newRow("Return held") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 7 << true << 1;
+    // Enter means "Valider" to a child who has just coloured with the mouse:
+    // it leaves the focused cell as it is.
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << true << 0;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                         << 0 << true << 0;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 7 << true << 0;
     // The end of a stroke begun on the button that sent the focus here.
     QTest::newRow("Space let go only") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0 << false << 0;
     QTest::newRow("Return let go only") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << false << 0;
     QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0 << true << 0;
 }
 
-// A cell answers Space and Enter as a button does: once for a stroke,
-// however long the key is held, when it is let go.
+// A cell answers Space as a check box does: once for a stroke, however
+// long the key is held, when it is let go. Enter does nothing there.
 void TestKeyboard::keysOnACell()
 {
     QFETCH(int, key);
@@ -278,6 +310,53 @@ void TestKeyboard::keysOnACell()
     QCOMPARE(int(nbColoriees), toggled);
     QCOMPARE(WindowFixture::onScreen(fm->Edit6).pixelColor(20, 20),
              toggled ? QColor(250, 190, 130) : QColor(Qt::white));
+}
+
+// The child who colours with the mouse and presses Enter for "Valider"
+// finds the last cell clicked as it was, and the answer unjudged.
+void TestKeyboard::enterOnACellClicked()
+{
+    window->startWith({{12, 1, 3, couleurs[2]}});
+    WindowFixture::colour(4);
+    QCOMPARE(QApplication::focusWidget(), fm->Edit4);
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(fm->Edit4->tag(), 1);
+    QCOMPARE(int(nbColoriees), 4);
+    QVERIFY(window->messages.isEmpty());
+    QCOMPARE(int(numQuestion), 1);
+}
+
+void TestKeyboard::questionSaidOnComingBack_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("Tab from Quitter") << "quit" << int(Qt::Key_Tab) << true;
+    QTest::newRow("Shift+Tab from Valider") << "valid" << int(Qt::Key_Backtab) << true;
+    QTest::newRow("Tab within the rectangle") << "Edit6" << int(Qt::Key_Tab) << false;
+    QTest::newRow("Shift+Tab within the rectangle") << "Edit6" << int(Qt::Key_Backtab) << false;
+    QTest::newRow("an arrow within the rectangle") << "Edit6" << int(Qt::Key_Right) << false;
+    QTest::newRow("Tab out of the rectangle") << "Edit12" << int(Qt::Key_Tab) << false;
+}
+
+// Coming back onto the rectangle from the buttons, either way round, the
+// question is said again; moving within it, or out of it, it is not.
+void TestKeyboard::questionSaidOnComingBack()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(bool, said);
+    window->startWith({{12, 3, 4, couleurs[1]}});
+    auto *start = fm->findChild<QWidget *>(from);
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    const QString nothing = QStringLiteral("(nothing yet)");
+    fm->annoncer(nothing.toStdString());
+    press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(QApplication::focusWidget() != start);
+    QCOMPARE(fm->announcer()->lastSaid(),
+             said ? QStringLiteral("Coloriez trois quarts du rectangle de 12 cases.") : nothing);
 }
 
 // Each new question starts on the rectangle's first cell, wherever it came

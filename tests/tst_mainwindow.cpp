@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -65,6 +66,7 @@ private slots:
     void quitEndsTheProgram_data();
     void quitEndsTheProgram();
     void accessibleNames();
+    void paintPotHintOnHover();
     void cellsNamedByTheirPlace();
     void instructionFollowsEachQuestion_data();
     void instructionFollowsEachQuestion();
@@ -293,6 +295,18 @@ void TestMainWindow::accessibleNames()
                             "pour la colorier ou la décolorer."));
 }
 
+// The paint pot's hint shows as the mouse rests on it, as a tooltip.
+void TestMainWindow::paintPotHintOnHover()
+{
+    WindowFixture::click(fm->nouveau);
+    const QPoint at = fm->speed->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, fm->speed->mapToGlobal(at));
+    QApplication::sendEvent(fm->speed, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Cliquez ici pour tout colorier d'un coup"));
+    QToolTip::hideText();
+}
+
 // By row and column from the top left, the same in every rectangle, so that
 // the fifth column is the fifth column whatever the shape.
 void TestMainWindow::cellsNamedByTheirPlace()
@@ -350,16 +364,26 @@ void TestMainWindow::instructionFollowsEachQuestion()
     QCOMPARE(accessibleText(fm->consigne, QAccessible::Name), name);
 }
 
-// Through a question and into the next, what a screen reader is told away
-// from the focus, and in what order: the cell's state and the count, the
-// paint pot, and "Bonne réponse !" before the next question.
+// Through a question and into the next, what a screen reader is told, and
+// in what order: the cell's state and the count, the paint pot, and
+// "Bonne réponse !" before the next question. Every cell whose state
+// changes says so, wherever the focus is, so that a screen reader's copy
+// of the cells never goes stale.
 void TestMainWindow::whatIsAnnounced()
 {
+    const auto changed = [](int from, int to, bool checked) {
+        QStringList said;
+        for (int i = from; i <= to; ++i)
+            said << accessibleText(cases[std::size_t(i)], QAccessible::Name)
+                    + (checked ? ", cochée" : ", non cochée");
+        return said;
+    };
     window->startWith({{12, 1, 2, couleurs[3]}, {20, 7, 10, couleurs[1]}, {15, 1, 3, couleurs[2]}});
     told.clear();
     QAccessible::installUpdateHandler(listen);
     WindowFixture::click(fm->Edit5);
     WindowFixture::click(fm->Edit5);
+    WindowFixture::click(fm->Edit7);
     WindowFixture::click(fm->speed);   // the focus stays on the cell clicked
     WindowFixture::click(fm->valid);
     WindowFixture::click(fm->valid);
@@ -370,12 +394,16 @@ void TestMainWindow::whatIsAnnounced()
     WindowFixture::click(fm->valid);
     QAccessible::installUpdateHandler(nullptr);
 
-    QCOMPARE(first, (QStringList{"Ligne 2, colonne 1, cochée", "1 case coloriée sur 12",
-                                 "Ligne 2, colonne 1, non cochée", "aucune case coloriée sur 12",
-                                 "Ligne 2, colonne 1, cochée",
-                                 "Tout le rectangle est colorié, 12 cases coloriées sur 12.",
-                                 "Coloriez sept dixièmes du rectangle de 20 cases."}));
-    QCOMPARE(told, (QStringList{"Bonne réponse !", "Coloriez un tiers du rectangle de 15 cases."}));
+    const QStringList firstExpected =
+        QStringList{"Ligne 2, colonne 1, cochée", "1 case coloriée sur 12", "Ligne 2, colonne 1, non cochée",
+                    "aucune case coloriée sur 12", "Ligne 2, colonne 3, cochée", "1 case coloriée sur 12"}
+        + changed(1, 6, true) + changed(8, 12, true)
+        + QStringList{"Tout le rectangle est colorié, 12 cases coloriées sur 12."} + changed(1, 12, false)
+        + QStringList{"Coloriez sept dixièmes du rectangle de 20 cases."};
+    QCOMPARE(first, firstExpected);
+    const QStringList nextExpected = QStringList{"Bonne réponse !"} + changed(1, 14, false)
+        + QStringList{"Coloriez un tiers du rectangle de 15 cases."};
+    QCOMPARE(told, nextExpected);
     QCOMPARE(QApplication::focusWidget(), fm->Edit1);
 }
 

@@ -9,13 +9,18 @@
 #include "exercise/state.h"
 #include "tests/windowfixture.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
 #include <random>
 #include <set>
 
 namespace {
+
+constexpr std::uint64_t defaultActions = 200000;
 
 std::uint64_t fromEnvironment(const char *name, std::uint64_t fallback)
 {
@@ -35,8 +40,9 @@ public:
     // failure.
     void play(std::uint64_t actions);
 
-    // What was played: each question as it appeared.
-    QStringList transcript;
+    // A fingerprint of what was played, each question as it appeared: kept
+    // as a running hash, so that a long session's memory stays flat.
+    QByteArray questions() const { return questions_.result().toHex().left(16); }
     int seriesPlayed = 0;
 
 private:
@@ -63,6 +69,7 @@ private:
     QList<int> shape_;              // the cells that show
     std::set<int> coloured_;        // the cells the monkey has coloured
     QStringList expectedMessages_;
+    QCryptographicHash questions_{QCryptographicHash::Sha256};
 };
 
 Monkey::Monkey(std::uint64_t seed)
@@ -82,6 +89,12 @@ void Monkey::play(std::uint64_t actions)
 {
     for (step_ = 1; step_ <= actions; ++step_) {
         act();
+        // What the actions posted (repaints, hidden and shown controls) is
+        // delivered before the next, as the event loop does between a
+        // child's clicks; left to pile up, each action would cost more than
+        // the last. The timer stays in the monkey's hands, so that a seed
+        // replays the same session.
+        QCoreApplication::sendPostedEvents();
         check();
         if (QTest::currentTestFailed())
             return;
@@ -112,7 +125,7 @@ void Monkey::newQuestion()
     numerator_ = fm->nume->caption().toInt();
     denominator_ = fm->deno->caption().toInt();
     shape_ = WindowFixture::visibleCells();
-    transcript << QStringLiteral("%1 cells, %2/%3").arg(shape_.size()).arg(numerator_).arg(denominator_);
+    questions_.addData(QStringLiteral("%1 cells, %2/%3|").arg(shape_.size()).arg(numerator_).arg(denominator_).toUtf8());
 }
 
 void Monkey::act()
@@ -252,14 +265,13 @@ private slots:
 void TestMonkey::randomSession()
 {
     const std::uint64_t seed = fromEnvironment("QUADRIVEL_MONKEY_SEED", 20261215);
-    const std::uint64_t actions = fromEnvironment("QUADRIVEL_MONKEY_ACTIONS", 200000);
+    const std::uint64_t actions = fromEnvironment("QUADRIVEL_MONKEY_ACTIONS", defaultActions);
     Monkey monkey(seed);
     monkey.play(actions);
     if (QTest::currentTestFailed())
         return;
     // The same seed and actions print the same fingerprint of the questions.
-    const QByteArray questions = QCryptographicHash::hash(monkey.transcript.join('|').toUtf8(),
-                                                          QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray questions = monkey.questions();
     qInfo("%llu actions, %d series finished, seed %llu, questions %s", (unsigned long long)actions,
           monkey.seriesPlayed, (unsigned long long)seed, questions.constData());
     QVERIFY(monkey.seriesPlayed > 0);
@@ -269,18 +281,31 @@ void TestMonkey::randomSession()
 // same questions, whatever the clock says when the window is made.
 void TestMonkey::sameSeedSameSession()
 {
-    QStringList first;
+    QByteArray first;
     {
         Monkey monkey(7);
         monkey.play(3000);
-        first = monkey.transcript;
+        first = monkey.questions();
         QVERIFY(monkey.seriesPlayed > 0);
     }
     QTest::qWait(5);   // another clock
     Monkey again(7);
     again.play(3000);
-    QCOMPARE(again.transcript, first);
+    QCOMPARE(again.questions(), first);
 }
 
-QTEST_MAIN(TestMonkey)
+int main(int argc, char *argv[])
+{
+    // QTest ends a test function after five minutes; a longer session gets
+    // two milliseconds an action, ten times what one takes here.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const std::uint64_t actions = fromEnvironment("QUADRIVEL_MONKEY_ACTIONS", defaultActions);
+        const std::uint64_t ms = std::clamp<std::uint64_t>(actions * 2, 300000, INT_MAX);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qulonglong(ms)));
+    }
+    QApplication application(argc, argv);
+    TestMonkey test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_monkey.moc"

@@ -50,20 +50,33 @@ void WindowFixture::click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void WindowFixture::clickTwice(QWidget *widget, int gapMs)
+void WindowFixture::platformClick(QWidget *widget, int time)
 {
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is hidden"));
     QWindow *window = widget->window()->windowHandle();
     const QPointF at = widget->mapTo(widget->window(), widget->rect().center());
     const QPointF global = widget->mapToGlobal(widget->rect().center());
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                        time);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                        time + 40);
+    QCoreApplication::processEvents();
+}
+
+void WindowFixture::clickOnScreen(QWidget *widget)
+{
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is hidden"));
+    // Timestamps after QTest's own, which keeps its clicks apart.
+    platformClick(widget, QTest::lastMouseTimestamp + 10000);
+    QTest::lastMouseTimestamp += 20000;
+}
+
+void WindowFixture::clickTwice(QWidget *widget, int gapMs)
+{
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName() + " is hidden"));
     // Timestamps after QTest's own, which keeps its clicks apart.
     int time = QTest::lastMouseTimestamp + 10000;
     for (int click = 0; click < 2; ++click) {
-        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
-                            QEvent::MouseButtonPress, {}, time);
-        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
-                            QEvent::MouseButtonRelease, {}, time + 40);
-        QCoreApplication::processEvents();
+        platformClick(widget, time);
         time += gapMs;
     }
     QTest::lastMouseTimestamp = time + 10000;

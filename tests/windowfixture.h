@@ -27,6 +27,10 @@ public:
     // A click of the mouse in the middle of a control that shows.
     static void click(QWidget *widget);
 
+    // A click of the mouse in the middle of a control that shows, as the
+    // window system delivers it: not to a window that a modal box blocks.
+    static void clickOnScreen(QWidget *widget);
+
     // Two clicks of the mouse in the middle of a control that shows, the
     // second gapMs after the first, through the platform, which makes them a
     // double-click when the gap is within its double-click interval.
@@ -57,5 +61,8 @@ public:
     std::function<void()> whileBoxOpen;
 
 private:
+    // Press and release through the platform, the press at time `time`.
+    static void platformClick(QWidget *widget, int time);
+
     std::unique_ptr<Tfm> window_;
 };

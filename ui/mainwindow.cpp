@@ -11,6 +11,7 @@
 #include "ui/cellkeyboard.h"
 #include "ui/exercisescreen.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 Tfm *fm = nullptr;
@@ -42,8 +43,9 @@ Control *place(Control *control, const QString &name, int left, int top, int wid
 // Comic Sans MS where it is installed; elsewhere (most Linux machines)
 // Comic Neue, which draws the same hand-lettered shapes at nearly the same
 // widths. Naming an installed family spares the font configuration a search
-// for an alias, and since every text of the window is French that either
-// font covers, no fallback fonts are gathered for missing characters.
+// for an alias, and since every text of the window, in each of its
+// languages, is in the Latin letters that either font covers, no fallback
+// fonts are gathered for missing characters.
 QString windowFontFamily()
 {
     const QString designed = QStringLiteral("Comic Sans MS");
@@ -88,19 +90,24 @@ Tfm::Tfm(QWidget *parent)
     // is said: the digits, and the bar as "sur".
     trait = createLabel(this, "trait", 123, 80, 40, QStringLiteral("____"));
     trait->setTransparent(true);
-    trait->setAccessibleName(QStringLiteral("sur"));
+    //: How a screen reader reads the bar of the stacked fraction: "3 sur 4".
+    trait->setAccessibleName(QCoreApplication::translate("Window", "sur"));
     trait->hide();
 
     nume = createLabel(this, "nume", 130, 72, 5, QStringLiteral(" "));
     deno = createLabel(this, "deno", 131, 104, 5, QString());
 
-    felicit = createLabel(this, "felicit", 72, 192, 112, QStringLiteral("Bonne réponse !"));
+    //: Shown for a second beside the rectangle, left of it: at most 150 pixels.
+    felicit = createLabel(this, "felicit", 72, 192, 112,
+                          QCoreApplication::translate("Window", "Bonne réponse !"));
     felicit->hide();
 
     speed = place(new SpeedButton(this), QStringLiteral("speed"), 384, 304, 25, 25);
     speed->setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
-    speed->setHint(QStringLiteral("Cliquez ici pour tout colorier d'un coup"));
-    speed->setAccessibleName(QStringLiteral("Tout colorier"));
+    //: The hint of the paint pot, shown when the mouse rests on it.
+    speed->setHint(QCoreApplication::translate("Window", "Cliquez ici pour tout colorier d'un coup"));
+    //: The paint pot's name, for a screen reader.
+    speed->setAccessibleName(QCoreApplication::translate("Window", "Tout colorier"));
     speed->setAccessibleDescription(speed->hint());
     speed->hide();
     connect(speed, &SpeedButton::clicked, this, &Tfm::speedClick);
@@ -109,14 +116,18 @@ Tfm::Tfm(QWidget *parent)
         this->*cellFields[number - 1] = createCell(number);
     Edit1->setFocusPolicy(Qt::ClickFocus);
 
-    nouveau = createButton(this, "nouveau", 56, 24, 113, QStringLiteral("Nouvelle série"));
+    //: A button 113 pixels wide.
+    nouveau = createButton(this, "nouveau", 56, 24, 113,
+                           QCoreApplication::translate("Window", "Nouvelle série"));
     connect(nouveau, &PushButton::clicked, this, &Tfm::nouveauClick);
 
-    valid = createButton(this, "valid", 248, 304, 97, QStringLiteral("Valider"));
+    //: A button 97 pixels wide.
+    valid = createButton(this, "valid", 248, 304, 97, QCoreApplication::translate("Window", "Valider"));
     valid->hide();
     connect(valid, &PushButton::clicked, this, &Tfm::validClick);
 
-    quit = createButton(this, "quit", 504, 24, 97, QStringLiteral("Quitter"));
+    //: A button 97 pixels wide.
+    quit = createButton(this, "quit", 504, 24, 97, QCoreApplication::translate("Window", "Quitter"));
     connect(quit, &PushButton::clicked, this, &Tfm::quitClick);
 
     Timer1 = new Timer(this);

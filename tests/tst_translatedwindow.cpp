@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real window in each of its languages: every text in its place, fitting
+// its control, the fraction drawn in the instruction's gap; what a screen
+// reader is told; the titles that stay.
+#include "exercise/state.h"
+#include "platform/application.h"
+#include "tests/windowfixture.h"
+#include "ui/langue.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+QString accessibleText(QWidget *widget, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(which) : QString();
+}
+
+QString describe(const QWidget *widget)
+{
+    return widget->objectName() + " at " + QString::number(widget->x()) + "," + QString::number(widget->y())
+        + ", " + QString::number(widget->width()) + " wide";
+}
+
+} // namespace
+
+class TestTranslatedWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(utiliserLangue(QLocale(QLocale::French))); }
+
+    void textsFit_data();
+    void textsFit();
+    void playedInTheLanguage_data();
+    void playedInTheLanguage();
+};
+
+void TestTranslatedWindow::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"fr", "en", "de", "es", "it", "nb"})
+        QTest::newRow(language) << language;
+}
+
+// At the designed places and font: each button's caption within the
+// button, the instruction within its 596 pixels with the stacked fraction
+// inside its gap, "Bonne réponse !" left of the rectangle. The widest
+// fraction, 19/20, is drawn.
+void TestTranslatedWindow::textsFit()
+{
+    QFETCH(QString, language);
+    QVERIFY(utiliserLangue(QLocale(language)));
+    WindowFixture window;
+    window.startWith({{20, 19, 20, couleurs[1]}});
+    fm->felicit->show();
+
+    for (PushButton *button : {fm->nouveau, fm->valid, fm->quit}) {
+        // What the style needs for the caption and its margins.
+        const int needed = button->sizeHint().width();
+        QVERIFY2(needed <= button->width(),
+                 qPrintable(QString("\"%1\" needs %2 pixels; %3").arg(button->caption()).arg(needed)
+                                .arg(describe(button))));
+    }
+
+    Label *const consigne = fm->consigne;
+    QVERIFY2(consigne->width() <= 596, qPrintable(consigne->caption() + ": " + describe(consigne)));
+    const QString text = consigne->caption();
+    const qsizetype gap = text.indexOf(QStringLiteral("   "));
+    QVERIFY2(gap > 0, qPrintable(text));
+    qsizetype after = gap;
+    while (after < text.size() && text[after] == ' ')
+        ++after;
+    const QFontMetrics metrics(consigne->font());
+    const int textLeft = consigne->contentsRect().left() + consigne->x();
+    const int gapLeft = textLeft + metrics.horizontalAdvance(text.left(gap));
+    const int gapRight = textLeft + metrics.horizontalAdvance(text.left(after));
+    int fractionLeft = fm->trait->x();
+    int fractionRight = fm->trait->x() + metrics.horizontalAdvance(fm->trait->caption());
+    for (Label *digits : {fm->nume, fm->deno}) {
+        fractionLeft = std::min(fractionLeft, digits->x());
+        fractionRight = std::max(fractionRight, digits->x() + metrics.horizontalAdvance(digits->caption()));
+    }
+    // Two spaces at least between the words and the fraction, which the
+    // French has, and Comic Sans MS, a little wider, keeps.
+    const int space = metrics.horizontalAdvance(' ');
+    QVERIFY2(gapLeft + 2 * space <= fractionLeft && fractionRight + 2 * space <= gapRight,
+             qPrintable(QString("the gap is %1 to %2, the fraction %3 to %4: %5")
+                            .arg(gapLeft).arg(gapRight).arg(fractionLeft).arg(fractionRight).arg(text)));
+
+    Label *const felicit = fm->felicit;
+    QVERIFY2(felicit->geometry().right() + space < fm->Edit1->x(),
+             qPrintable(felicit->caption() + ": " + describe(felicit)));
+}
+
+void TestTranslatedWindow::playedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");          // as the accessibility layer is told
+    QTest::addColumn<QStringList>("captions");    // nouveau, valid, quit, felicit
+    QTest::addColumn<QStringList>("names");       // trait, speed, its description, Edit7
+    QTest::addColumn<QString>("instruction");     // consigne's name, for 3/4 of 12
+    QTest::addColumn<QStringList>("messages");    // two wrong answers
+
+    QTest::newRow("fr") << "fr_FR" << "fr_FR"
+                        << QStringList{"Nouvelle série", "Valider", "Quitter", "Bonne réponse !"}
+                        << QStringList{"sur", "Tout colorier", "Cliquez ici pour tout colorier d'un coup",
+                                       "Ligne 2, colonne 3"}
+                        << "Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour la "
+                           "colorier ou la décolorer."
+                        << QStringList{"Non, essayez encore", "Non, il fallait colorier 9 cases."};
+    QTest::newRow("en") << "en_GB" << "en_GB"
+                        << QStringList{"New series", "Check", "Quit", "Right answer!"}
+                        << QStringList{"over", "Colour everything", "Click here to colour everything at once",
+                                       "Row 2, column 3"}
+                        << "Colour three quarters of the rectangle of 12 cells, click a cell to colour or "
+                           "uncolour it."
+                        << QStringList{"No, try again", "No, you had to colour 9 cells."};
+    QTest::newRow("de") << "de_DE" << "de_DE"
+                        << QStringList{"Neue Serie", "Prüfen", "Beenden", "Richtig!"}
+                        << QStringList{"durch", "Alles färben", "Klicke hier, um alles auf einmal zu färben",
+                                       "Zeile 2, Spalte 3"}
+                        << "Färbe drei Viertel des Rechtecks mit 12 Kästchen, ein Klick färbt ein Kästchen "
+                           "oder entfärbt es."
+                        << QStringList{"Nein, versuche es noch einmal", "Nein, du musstest 9 Kästchen färben."};
+    QTest::newRow("es") << "es_ES" << "es_ES"
+                        << QStringList{"Nueva serie", "Comprobar", "Salir", "¡Correcto!"}
+                        << QStringList{"sobre", "Colorear todo", "Haz clic aquí para colorearlo todo de una vez",
+                                       "Fila 2, columna 3"}
+                        << "Colorea tres cuartos del rectángulo de 12 casillas, haz clic en una casilla para "
+                           "colorearla o borrarla."
+                        << QStringList{"No, inténtalo de nuevo", "No, había que colorear 9 casillas."};
+    QTest::newRow("it") << "it_IT" << "it_IT"
+                        << QStringList{"Nuova serie", "Verifica", "Esci", "Risposta giusta!"}
+                        << QStringList{"fratto", "Colora tutto", "Clicca qui per colorare tutto in una volta",
+                                       "Riga 2, colonna 3"}
+                        << "Colora tre quarti del rettangolo di 12 caselle, clicca su una casella per "
+                           "colorarla o cancellarla."
+                        << QStringList{"No, riprova", "No, dovevi colorare 9 caselle."};
+    QTest::newRow("nb") << "nb_NO" << "nb_NO"
+                        << QStringList{"Ny serie", "Sjekk", "Avslutt", "Riktig svar!"}
+                        << QStringList{"delt på", "Farg alt", "Klikk her for å farge alt på én gang",
+                                       "Rad 2, kolonne 3"}
+                        << "Farg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge den "
+                           "eller viske den ut."
+                        << QStringList{"Nei, prøv igjen", "Nei, du skulle farge 9 ruter."};
+}
+
+// A question played in the language: every caption and name, the question
+// announced, two wrong answers; the window's title, the message boxes'
+// title and the locale told to the accessibility layer.
+void TestTranslatedWindow::playedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, names);
+    QFETCH(QString, instruction);
+    QFETCH(QStringList, messages);
+    QVERIFY(utiliserLangue(QLocale(language)));
+    QCOMPARE(QLocale().name(), locale);   // what Qt reports to a screen reader
+    WindowFixture window;
+    QCOMPARE(fm->caption(), QStringLiteral("QUADRIVEL"));
+    window.startWith({{12, 3, 4, couleurs[2]}, {12, 1, 2, couleurs[3]}});
+
+    QCOMPARE((QStringList{fm->nouveau->caption(), fm->valid->caption(), fm->quit->caption(),
+                          fm->felicit->caption()}),
+             captions);
+    QCOMPARE((QStringList{accessibleText(fm->trait, QAccessible::Name),
+                          accessibleText(fm->speed, QAccessible::Name),
+                          accessibleText(fm->speed, QAccessible::Description),
+                          accessibleText(fm->Edit7, QAccessible::Name)}),
+             names);
+    QCOMPARE(fm->speed->hint(), names[2]);
+    QCOMPARE(accessibleText(fm->consigne, QAccessible::Name), instruction);
+    QString question = instruction.section(',', 0, 0) + '.';
+    QCOMPARE(fm->announcer()->lastSaid(), question);
+
+    WindowFixture::colour(2);
+    WindowFixture::click(fm->valid);
+    WindowFixture::click(fm->valid);
+    QCOMPARE(window.messages, messages);
+    QCOMPARE(window.titles, QStringList(2, Application::title()));
+}
+
+QTEST_MAIN(TestTranslatedWindow)
+#include "tst_translatedwindow.moc"

@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in each of its languages, without a window: the texts of a
+// few questions written out by hand, every fraction the draw can make said
+// in every language, and the language chosen from the user's settings.
+#include "exercise/rules.h"
+#include "exercise/words.h"
+#include "platform/language.h"
+#include "tests/questiontable.h"
+#include "ui/langue.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QString qs(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// Every word of the French fractions, singular and plural.
+QSet<QString> frenchFractionWords()
+{
+    utiliserLangue(QLocale(QLocale::French));
+    QSet<QString> words;
+    for (int d = 2; d <= 20; ++d) {
+        for (int n = 0; n <= 20; ++n) {
+            for (const QString &word : qs(fractionEnMots(n, d)).split(' '))
+                words.insert(word);
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(utiliserLangue(QLocale(QLocale::French))); }
+
+    void builtIn();
+    void texts_data();
+    void texts();
+    void fractions_data();
+    void fractions();
+    void everyFractionInEveryLanguage_data();
+    void everyFractionInEveryLanguage();
+    void languageChosen_data();
+    void languageChosen();
+};
+
+// Each language's translation is built in, and switching back to French
+// leaves nothing of it.
+void TestTranslations::builtIn()
+{
+    QList<QLocale::Language> built = Language::translations(":/i18n", "quadrivel");
+    std::sort(built.begin(), built.end());
+    QList<QLocale::Language> expected{QLocale::English, QLocale::German, QLocale::Spanish,
+                                      QLocale::Italian, QLocale::NorwegianBokmal};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(built, expected);
+    for (QLocale::Language language : expected)
+        QVERIFY(utiliserLangue(QLocale(language)));
+    QVERIFY(utiliserLangue(QLocale(QLocale::NorwegianBokmal)));
+    QVERIFY(!utiliserLangue(QLocale(QLocale::Portuguese)));   // none built in: nothing changes
+    QCOMPARE(QLocale().language(), QLocale::NorwegianBokmal);
+    QVERIFY(utiliserLangue(QLocale(QLocale::French)));
+    QCOMPARE(qs(questionEnMots(3, 4, 12)), QStringLiteral("Coloriez trois quarts du rectangle de 12 cases."));
+    QCOMPARE(QLocale().language(), QLocale::French);
+}
+
+void TestTranslations::texts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // Each text of a question, the way a language writes it.
+    const auto language = [](const char *code, const QStringList &expected) {
+        utiliserLangue(QLocale(QString::fromLatin1(code)));
+        const QStringList said{
+            qs(consigneAffichee()),
+            qs(consigneEnMots(3, 4, 12)),
+            qs(questionEnMots(1, 2, 16)),
+            qs(questionEnMots(7, 10, 20)),
+            qs(nomDeCase(2, 3)),
+            qs(casesColoriees(0, 15)),
+            qs(casesColoriees(1, 12)),
+            qs(casesColoriees(5, 20)),
+            qs(toutColorie(12)),
+            qs(messageEssayezEncore()),
+            qs(messageIlFallait(1)),
+            qs(messageIlFallait(9)),
+            qs(messageTermine(17)),
+        };
+        const char *names[] = {"the instruction on screen", "the instruction read", "a half announced",
+                               "seven tenths announced", "a cell", "no cell coloured", "one cell coloured",
+                               "cells coloured", "the paint pot", "first wrong answer",
+                               "second wrong answer, 1 cell", "second wrong answer, 9 cells", "the end"};
+        QCOMPARE(said.size(), expected.size());
+        for (int i = 0; i < said.size(); ++i)
+            QTest::addRow("%s: %s", code, names[i]) << code << said[i] << expected[i];
+    };
+    // The gap where the fraction is drawn, as wide as each language needs.
+    const QString gap(12, ' '), gap14(14, ' '), gap16(16, ' ');
+
+    language("fr", {"Coloriez" + gap + "du rectangle (clique sur une case pour la colorier ou la décolorer)",
+                    "Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour la colorier "
+                    "ou la décolorer.",
+                    "Coloriez un demi du rectangle de 16 cases.",
+                    "Coloriez sept dixièmes du rectangle de 20 cases.",
+                    "Ligne 2, colonne 3",
+                    "aucune case coloriée sur 15",
+                    "1 case coloriée sur 12",
+                    "5 cases coloriées sur 20",
+                    "Tout le rectangle est colorié, 12 cases coloriées sur 12.",
+                    "Non, essayez encore",
+                    "Non, il fallait colorier 1 cases.",
+                    "Non, il fallait colorier 9 cases.",
+                    "C'est terminé ! Votre score est 17 sur 20"});
+    language("en", {"Colour" + gap14 + "of the rectangle (click a cell to colour or uncolour it)",
+                    "Colour three quarters of the rectangle of 12 cells, click a cell to colour or "
+                    "uncolour it.",
+                    "Colour one half of the rectangle of 16 cells.",
+                    "Colour seven tenths of the rectangle of 20 cells.",
+                    "Row 2, column 3",
+                    "no cells coloured out of 15",
+                    "1 cell coloured out of 12",
+                    "5 cells coloured out of 20",
+                    "The whole rectangle is coloured, 12 cells coloured out of 12.",
+                    "No, try again",
+                    "No, you had to colour 1 cell.",
+                    "No, you had to colour 9 cells.",
+                    "Finished! Your score is 17 out of 20"});
+    language("de", {"Färbe" + gap14 + "des Rechtecks (ein Klick färbt ein Kästchen oder entfärbt es)",
+                    "Färbe drei Viertel des Rechtecks mit 12 Kästchen, ein Klick färbt ein Kästchen oder "
+                    "entfärbt es.",
+                    "Färbe ein Halb des Rechtecks mit 16 Kästchen.",
+                    "Färbe sieben Zehntel des Rechtecks mit 20 Kästchen.",
+                    "Zeile 2, Spalte 3",
+                    "kein Kästchen von 15 gefärbt",
+                    "1 Kästchen von 12 gefärbt",
+                    "5 Kästchen von 20 gefärbt",
+                    "Das ganze Rechteck ist gefärbt, 12 Kästchen von 12 gefärbt.",
+                    "Nein, versuche es noch einmal",
+                    "Nein, du musstest 1 Kästchen färben.",
+                    "Nein, du musstest 9 Kästchen färben.",
+                    "Fertig! Du hast 17 von 20 Punkten"});
+    language("es", {"Colorea" + gap + "del rectángulo (haz clic en una casilla para colorearla o borrarla)",
+                    "Colorea tres cuartos del rectángulo de 12 casillas, haz clic en una casilla para "
+                    "colorearla o borrarla.",
+                    "Colorea un medio del rectángulo de 16 casillas.",
+                    "Colorea siete décimos del rectángulo de 20 casillas.",
+                    "Fila 2, columna 3",
+                    "ninguna casilla coloreada de 15",
+                    "1 casilla coloreada de 12",
+                    "5 casillas coloreadas de 20",
+                    "Todo el rectángulo está coloreado, 12 casillas coloreadas de 12.",
+                    "No, inténtalo de nuevo",
+                    "No, había que colorear 1 casilla.",
+                    "No, había que colorear 9 casillas.",
+                    "¡Terminado! Tu puntuación es 17 de 20"});
+    language("it", {"Colora" + gap14 + "del rettangolo (clicca su una casella per colorarla o cancellarla)",
+                    "Colora tre quarti del rettangolo di 12 caselle, clicca su una casella per colorarla "
+                    "o cancellarla.",
+                    "Colora un mezzo del rettangolo di 16 caselle.",
+                    "Colora sette decimi del rettangolo di 20 caselle.",
+                    "Riga 2, colonna 3",
+                    "nessuna casella colorata su 15",
+                    "1 casella colorata su 12",
+                    "5 caselle colorate su 20",
+                    "Tutto il rettangolo è colorato, 12 caselle colorate su 12.",
+                    "No, riprova",
+                    "No, dovevi colorare 1 casella.",
+                    "No, dovevi colorare 9 caselle.",
+                    "Finito! Il tuo punteggio è 17 su 20"});
+    language("nb", {"Farg" + gap16 + "av rektangelet (klikk på en rute for å farge den eller viske den ut)",
+                    "Farg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge den "
+                    "eller viske den ut.",
+                    "Farg en halv av rektangelet med 16 ruter.",
+                    "Farg sju tideler av rektangelet med 20 ruter.",
+                    "Rad 2, kolonne 3",
+                    "ingen ruter farget av 15",
+                    "1 rute farget av 12",
+                    "5 ruter farget av 20",
+                    "Hele rektangelet er farget, 12 ruter farget av 12.",
+                    "Nei, prøv igjen",
+                    "Nei, du skulle farge 1 rute.",
+                    "Nei, du skulle farge 9 ruter.",
+                    "Ferdig! Du fikk 17 av 20 poeng"});
+}
+
+void TestTranslations::texts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TestTranslations::fractions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QString>("words");
+    // The irregular parts, the same part in the singular and the plural,
+    // and the longest numbers, as each language's schools say them.
+    const struct {
+        const char *language;
+        QStringList words;   // 1/2, 1/3, 2/3, 3/4, 11/12, 15/16, 19/20
+    } table[] = {
+        {"en", {"one half", "one third", "two thirds", "three quarters", "eleven twelfths",
+                "fifteen sixteenths", "nineteen twentieths"}},
+        {"de", {"ein Halb", "ein Drittel", "zwei Drittel", "drei Viertel", "elf Zwölftel",
+                "fünfzehn Sechzehntel", "neunzehn Zwanzigstel"}},
+        {"es", {"un medio", "un tercio", "dos tercios", "tres cuartos", "once doceavos",
+                "quince dieciseisavos", "diecinueve veinteavos"}},
+        {"it", {"un mezzo", "un terzo", "due terzi", "tre quarti", "undici dodicesimi",
+                "quindici sedicesimi", "diciannove ventesimi"}},
+        {"nb", {"en halv", "en tredel", "to tredeler", "tre firedeler", "elleve tolvdeler",
+                "femten sekstendeler", "nitten tjuedeler"}},
+    };
+    const int fractions[][2] = {{1, 2}, {1, 3}, {2, 3}, {3, 4}, {11, 12}, {15, 16}, {19, 20}};
+    for (const auto &row : table) {
+        for (int i = 0; i < 7; ++i) {
+            QTest::addRow("%s: %d/%d", row.language, fractions[i][0], fractions[i][1])
+                << row.language << fractions[i][0] << fractions[i][1] << row.words[i];
+        }
+    }
+}
+
+void TestTranslations::fractions()
+{
+    QFETCH(QString, language);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(QString, words);
+    QVERIFY(utiliserLangue(QLocale(language)));
+    QCOMPARE(qs(fractionEnMots(numerator, denominator)), words);
+}
+
+void TestTranslations::everyFractionInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // Words a language shares with French fractions: Spanish and Italian
+    // "un", English "six".
+    QTest::addColumn<QStringList>("sharedWithFrench");
+    QTest::newRow("en") << "en" << QStringList{"six"};
+    QTest::newRow("de") << "de" << QStringList{};
+    QTest::newRow("es") << "es" << QStringList{"un"};
+    QTest::newRow("it") << "it" << QStringList{"un"};
+    QTest::newRow("nb") << "nb" << QStringList{};
+}
+
+// Every fraction the draw can make is said with no French word left, apart
+// from the others (1/2 from 2/4 included), and in the words that the
+// question's instruction and announcement carry.
+void TestTranslations::everyFractionInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sharedWithFrench);
+    const QSet<QString> french = frenchFractionWords();
+    QVERIFY(utiliserLangue(QLocale(language)));
+    QHash<QString, QString> said;   // words -> fraction
+    for (const auto &[size, denominators] : denominatorsBySize) {
+        for (int d : denominators) {
+            for (int n = 1; n < d; ++n) {
+                const QString fraction = QString("%1/%2").arg(n).arg(d);
+                const QString words = qs(fractionEnMots(n, d));
+                QVERIFY2(!words.isEmpty(), qPrintable(fraction));
+                for (const QString &word : words.split(' ')) {
+                    QVERIFY2(!french.contains(word) || sharedWithFrench.contains(word),
+                             qPrintable(fraction + ": " + words));
+                }
+                QVERIFY2(!said.contains(words) || said[words] == fraction,
+                         qPrintable(fraction + " and " + said[words] + ": " + words));
+                said[words] = fraction;
+                QVERIFY(qs(questionEnMots(n, d, size)).contains(" " + words + " "));
+                QVERIFY(qs(consigneEnMots(n, d, size)).contains(" " + words + " "));
+            }
+        }
+    }
+    QCOMPARE(said.size(), 1 + 2 + 3 + 4 + 5 + 7 + 9 + 11 + 14 + 15 + 19);
+}
+
+void TestTranslations::languageChosen_data()
+{
+    QTest::addColumn<QStringList>("environment");   // NAME=value
+    QTest::addColumn<QString>("language");          // the locale chosen
+
+    QTest::newRow("nothing set") << QStringList{} << "fr_FR";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "fr_FR";
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "fr_FR";
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << "fr_FR";
+    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr_FR";
+    QTest::newRow("French of Canada") << QStringList{"LANG=fr_CA.UTF-8"} << "fr_CA";
+    QTest::newRow("French of Belgium") << QStringList{"LANG=fr_BE@euro"} << "fr_BE";
+    QTest::newRow("British English") << QStringList{"LANG=en_GB.UTF-8"} << "en_GB";
+    QTest::newRow("American English") << QStringList{"LANG=en_US.UTF-8"} << "en_US";
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de_DE";
+    QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << "de_AT";
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "es_ES";
+    QTest::newRow("Mexican Spanish") << QStringList{"LANG=es_MX.UTF-8"} << "es_MX";
+    QTest::newRow("Italian") << QStringList{"LANG=it_IT.UTF-8"} << "it_IT";
+    QTest::newRow("Norwegian Bokmål") << QStringList{"LANG=nb_NO.UTF-8"} << "nb_NO";
+    QTest::newRow("Norwegian, older name") << QStringList{"LANG=no_NO.UTF-8"} << "nb_NO";
+    QTest::newRow("untranslated: Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "fr_FR";
+    QTest::newRow("untranslated: Nynorsk") << QStringList{"LANG=nn_NO.UTF-8"} << "fr_FR";
+    QTest::newRow("unknown to Qt") << QStringList{"LANG=xx_YY.UTF-8"} << "fr_FR";
+    // LC_ALL over LC_MESSAGES over LANG.
+    QTest::newRow("LC_ALL first") << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8",
+                                                 "LANG=it_IT.UTF-8"} << "de_DE";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=it_IT.UTF-8"}
+                                           << "es_ES";
+    QTest::newRow("LC_ALL empty") << QStringList{"LC_ALL=", "LANG=it_IT.UTF-8"} << "it_IT";
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LC_ALL=C", "LANG=de_DE.UTF-8"} << "fr_FR";
+    // LANGUAGE's list first, in its order, skipping what is not translated.
+    QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=de", "LANG=en_GB.UTF-8"} << "de_DE";
+    QTest::newRow("LANGUAGE's first translated")
+        << QStringList{"LANGUAGE=pt_BR:pt:nb:en", "LANG=pt_BR.UTF-8"} << "nb_NO";
+    QTest::newRow("LANGUAGE's French first") << QStringList{"LANGUAGE=fr:en", "LANG=en_GB.UTF-8"} << "fr_FR";
+    QTest::newRow("LANGUAGE's territory from LANG")
+        << QStringList{"LANGUAGE=en:de", "LANG=en_GB.UTF-8"} << "en_GB";
+    QTest::newRow("LANGUAGE none translated, LANG is")
+        << QStringList{"LANGUAGE=pt:sv", "LANG=it_IT.UTF-8"} << "it_IT";
+    QTest::newRow("LANGUAGE none translated") << QStringList{"LANGUAGE=pt:sv", "LANG=pt_PT.UTF-8"} << "fr_FR";
+    // As gettext: LANGUAGE counts for nothing in the C locale.
+    QTest::newRow("LANGUAGE in the C locale") << QStringList{"LANGUAGE=en", "LANG=C"} << "fr_FR";
+    QTest::newRow("LANGUAGE, no locale") << QStringList{"LANGUAGE=en"} << "fr_FR";
+}
+
+void TestTranslations::languageChosen()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QHash<QString, QString> variables;
+    for (const QString &setting : environment)
+        variables.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    const QStringList preferred =
+        Language::preferred([&](const char *name) { return variables.value(QString::fromLatin1(name)); });
+    const QLocale chosen = Language::choose(preferred, QLocale::French,
+                                            Language::translations(":/i18n", "quadrivel"));
+    QCOMPARE(chosen.name(), language);
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"

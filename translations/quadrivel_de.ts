@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="fr">
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
+        <extracomment>On screen, with the stacked fraction drawn in the gap of spaces: the words before the gap must end left of the fraction and those after it start right of it (tst_translatedwindow measures it); the whole line must fit in 596 pixels.</extracomment>
+        <translation>Färbe              des Rechtecks (ein Klick färbt ein Kästchen oder entfärbt es)</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
+        <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
+        <translation>Färbe %1 des Rechtecks mit %2 Kästchen, ein Klick färbt ein Kästchen oder entfärbt es.</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases.</source>
+        <extracomment>The question, said as it appears: %1 the fraction in words, %2 the number of cells.</extracomment>
+        <translation>Färbe %1 des Rechtecks mit %2 Kästchen.</translation>
+    </message>
+    <message>
+        <source>Ligne %1, colonne %2</source>
+        <extracomment>A cell as a screen reader names it: %1 its row, %2 its column.</extracomment>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>aucune case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>kein Kästchen von %1 gefärbt</translation>
+    </message>
+    <message>
+        <source>1 case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>1 Kästchen von %1 gefärbt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cases coloriées sur %1</source>
+        <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
+        <translation>
+            <numerusform>%n Kästchen von %1 gefärbt</numerusform>
+            <numerusform>%n Kästchen von %1 gefärbt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tout le rectangle est colorié, %1.</source>
+        <extracomment>What the paint pot did; %1 says how many cells are coloured (&quot;12 cases coloriées sur 12&quot;).</extracomment>
+        <translation>Das ganze Rechteck ist gefärbt, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fraction</name>
+    <message>
+        <source>zéro</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>un</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>deux</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>trois</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>quatre</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>cinq</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>sept</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>huit</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>neuf</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>dix</source>
+        <translation>zehn</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>elf</translation>
+    </message>
+    <message>
+        <source>douze</source>
+        <translation>zwölf</translation>
+    </message>
+    <message>
+        <source>treize</source>
+        <translation>dreizehn</translation>
+    </message>
+    <message>
+        <source>quatorze</source>
+        <translation>vierzehn</translation>
+    </message>
+    <message>
+        <source>quinze</source>
+        <translation>fünfzehn</translation>
+    </message>
+    <message>
+        <source>seize</source>
+        <translation>sechzehn</translation>
+    </message>
+    <message>
+        <source>dix-sept</source>
+        <translation>siebzehn</translation>
+    </message>
+    <message>
+        <source>dix-huit</source>
+        <translation>achtzehn</translation>
+    </message>
+    <message>
+        <source>dix-neuf</source>
+        <translation>neunzehn</translation>
+    </message>
+    <message>
+        <source>vingt</source>
+        <translation>zwanzig</translation>
+    </message>
+    <message numerus="yes">
+        <source>demi</source>
+        <translation>
+            <numerusform>Halb</numerusform>
+            <numerusform>Halb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiers</source>
+        <translation>
+            <numerusform>Drittel</numerusform>
+            <numerusform>Drittel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quart</source>
+        <translation>
+            <numerusform>Viertel</numerusform>
+            <numerusform>Viertel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cinquième</source>
+        <translation>
+            <numerusform>Fünftel</numerusform>
+            <numerusform>Fünftel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sixième</source>
+        <translation>
+            <numerusform>Sechstel</numerusform>
+            <numerusform>Sechstel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>septième</source>
+        <translation>
+            <numerusform>Siebtel</numerusform>
+            <numerusform>Siebtel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>huitième</source>
+        <translation>
+            <numerusform>Achtel</numerusform>
+            <numerusform>Achtel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>neuvième</source>
+        <translation>
+            <numerusform>Neuntel</numerusform>
+            <numerusform>Neuntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dixième</source>
+        <translation>
+            <numerusform>Zehntel</numerusform>
+            <numerusform>Zehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>onzième</source>
+        <translation>
+            <numerusform>Elftel</numerusform>
+            <numerusform>Elftel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>douzième</source>
+        <translation>
+            <numerusform>Zwölftel</numerusform>
+            <numerusform>Zwölftel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>treizième</source>
+        <translation>
+            <numerusform>Dreizehntel</numerusform>
+            <numerusform>Dreizehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quatorzième</source>
+        <translation>
+            <numerusform>Vierzehntel</numerusform>
+            <numerusform>Vierzehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quinzième</source>
+        <translation>
+            <numerusform>Fünfzehntel</numerusform>
+            <numerusform>Fünfzehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seizième</source>
+        <translation>
+            <numerusform>Sechzehntel</numerusform>
+            <numerusform>Sechzehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-septième</source>
+        <translation>
+            <numerusform>Siebzehntel</numerusform>
+            <numerusform>Siebzehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-huitième</source>
+        <translation>
+            <numerusform>Achtzehntel</numerusform>
+            <numerusform>Achtzehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-neuvième</source>
+        <translation>
+            <numerusform>Neunzehntel</numerusform>
+            <numerusform>Neunzehntel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vingtième</source>
+        <translation>
+            <numerusform>Zwanzigstel</numerusform>
+            <numerusform>Zwanzigstel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fraction in words: %1 the numerator&apos;s word, %2 the part, in the plural form that goes with the numerator (&quot;three quarters&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Non, essayez encore</source>
+        <translation>Nein, versuche es noch einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non, il fallait colorier %n cases.</source>
+        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <translation>
+            <numerusform>Nein, du musstest %n Kästchen färben.</numerusform>
+            <numerusform>Nein, du musstest %n Kästchen färben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C&apos;est terminé ! Votre score est %1 sur 20</source>
+        <extracomment>%1 the score, from 0 to 20.</extracomment>
+        <translation>Fertig! Du hast %1 von 20 Punkten</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>sur</source>
+        <extracomment>How a screen reader reads the bar of the stacked fraction: &quot;3 sur 4&quot;.</extracomment>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>Bonne réponse !</source>
+        <extracomment>Shown for a second beside the rectangle, left of it: at most 150 pixels.</extracomment>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour tout colorier d&apos;un coup</source>
+        <extracomment>The hint of the paint pot, shown when the mouse rests on it.</extracomment>
+        <translation>Klicke hier, um alles auf einmal zu färben</translation>
+    </message>
+    <message>
+        <source>Tout colorier</source>
+        <extracomment>The paint pot&apos;s name, for a screen reader.</extracomment>
+        <translation>Alles färben</translation>
+    </message>
+    <message>
+        <source>Nouvelle série</source>
+        <extracomment>A button 113 pixels wide.</extracomment>
+        <translation>Neue Serie</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="fr">
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
+        <extracomment>On screen, with the stacked fraction drawn in the gap of spaces: the words before the gap must end left of the fraction and those after it start right of it (tst_translatedwindow measures it); the whole line must fit in 596 pixels.</extracomment>
+        <translation>Colour              of the rectangle (click a cell to colour or uncolour it)</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
+        <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
+        <translation>Colour %1 of the rectangle of %2 cells, click a cell to colour or uncolour it.</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases.</source>
+        <extracomment>The question, said as it appears: %1 the fraction in words, %2 the number of cells.</extracomment>
+        <translation>Colour %1 of the rectangle of %2 cells.</translation>
+    </message>
+    <message>
+        <source>Ligne %1, colonne %2</source>
+        <extracomment>A cell as a screen reader names it: %1 its row, %2 its column.</extracomment>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>aucune case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>no cells coloured out of %1</translation>
+    </message>
+    <message>
+        <source>1 case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>1 cell coloured out of %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cases coloriées sur %1</source>
+        <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
+        <translation>
+            <numerusform>%n cell coloured out of %1</numerusform>
+            <numerusform>%n cells coloured out of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tout le rectangle est colorié, %1.</source>
+        <extracomment>What the paint pot did; %1 says how many cells are coloured (&quot;12 cases coloriées sur 12&quot;).</extracomment>
+        <translation>The whole rectangle is coloured, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fraction</name>
+    <message>
+        <source>zéro</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>un</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>deux</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>trois</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>quatre</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>cinq</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>sept</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>huit</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>neuf</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>dix</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>eleven</translation>
+    </message>
+    <message>
+        <source>douze</source>
+        <translation>twelve</translation>
+    </message>
+    <message>
+        <source>treize</source>
+        <translation>thirteen</translation>
+    </message>
+    <message>
+        <source>quatorze</source>
+        <translation>fourteen</translation>
+    </message>
+    <message>
+        <source>quinze</source>
+        <translation>fifteen</translation>
+    </message>
+    <message>
+        <source>seize</source>
+        <translation>sixteen</translation>
+    </message>
+    <message>
+        <source>dix-sept</source>
+        <translation>seventeen</translation>
+    </message>
+    <message>
+        <source>dix-huit</source>
+        <translation>eighteen</translation>
+    </message>
+    <message>
+        <source>dix-neuf</source>
+        <translation>nineteen</translation>
+    </message>
+    <message>
+        <source>vingt</source>
+        <translation>twenty</translation>
+    </message>
+    <message numerus="yes">
+        <source>demi</source>
+        <translation>
+            <numerusform>half</numerusform>
+            <numerusform>halves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiers</source>
+        <translation>
+            <numerusform>third</numerusform>
+            <numerusform>thirds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quart</source>
+        <translation>
+            <numerusform>quarter</numerusform>
+            <numerusform>quarters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cinquième</source>
+        <translation>
+            <numerusform>fifth</numerusform>
+            <numerusform>fifths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sixième</source>
+        <translation>
+            <numerusform>sixth</numerusform>
+            <numerusform>sixths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>septième</source>
+        <translation>
+            <numerusform>seventh</numerusform>
+            <numerusform>sevenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>huitième</source>
+        <translation>
+            <numerusform>eighth</numerusform>
+            <numerusform>eighths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>neuvième</source>
+        <translation>
+            <numerusform>ninth</numerusform>
+            <numerusform>ninths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dixième</source>
+        <translation>
+            <numerusform>tenth</numerusform>
+            <numerusform>tenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>onzième</source>
+        <translation>
+            <numerusform>eleventh</numerusform>
+            <numerusform>elevenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>douzième</source>
+        <translation>
+            <numerusform>twelfth</numerusform>
+            <numerusform>twelfths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>treizième</source>
+        <translation>
+            <numerusform>thirteenth</numerusform>
+            <numerusform>thirteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quatorzième</source>
+        <translation>
+            <numerusform>fourteenth</numerusform>
+            <numerusform>fourteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quinzième</source>
+        <translation>
+            <numerusform>fifteenth</numerusform>
+            <numerusform>fifteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seizième</source>
+        <translation>
+            <numerusform>sixteenth</numerusform>
+            <numerusform>sixteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-septième</source>
+        <translation>
+            <numerusform>seventeenth</numerusform>
+            <numerusform>seventeenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-huitième</source>
+        <translation>
+            <numerusform>eighteenth</numerusform>
+            <numerusform>eighteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-neuvième</source>
+        <translation>
+            <numerusform>nineteenth</numerusform>
+            <numerusform>nineteenths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vingtième</source>
+        <translation>
+            <numerusform>twentieth</numerusform>
+            <numerusform>twentieths</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fraction in words: %1 the numerator&apos;s word, %2 the part, in the plural form that goes with the numerator (&quot;three quarters&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Non, essayez encore</source>
+        <translation>No, try again</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non, il fallait colorier %n cases.</source>
+        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <translation>
+            <numerusform>No, you had to colour %n cell.</numerusform>
+            <numerusform>No, you had to colour %n cells.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C&apos;est terminé ! Votre score est %1 sur 20</source>
+        <extracomment>%1 the score, from 0 to 20.</extracomment>
+        <translation>Finished! Your score is %1 out of 20</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>sur</source>
+        <extracomment>How a screen reader reads the bar of the stacked fraction: &quot;3 sur 4&quot;.</extracomment>
+        <translation>over</translation>
+    </message>
+    <message>
+        <source>Bonne réponse !</source>
+        <extracomment>Shown for a second beside the rectangle, left of it: at most 150 pixels.</extracomment>
+        <translation>Right answer!</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour tout colorier d&apos;un coup</source>
+        <extracomment>The hint of the paint pot, shown when the mouse rests on it.</extracomment>
+        <translation>Click here to colour everything at once</translation>
+    </message>
+    <message>
+        <source>Tout colorier</source>
+        <extracomment>The paint pot&apos;s name, for a screen reader.</extracomment>
+        <translation>Colour everything</translation>
+    </message>
+    <message>
+        <source>Nouvelle série</source>
+        <extracomment>A button 113 pixels wide.</extracomment>
+        <translation>New series</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Quit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="fr">
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
+        <extracomment>On screen, with the stacked fraction drawn in the gap of spaces: the words before the gap must end left of the fraction and those after it start right of it (tst_translatedwindow measures it); the whole line must fit in 596 pixels.</extracomment>
+        <translation>Colorea            del rectángulo (haz clic en una casilla para colorearla o borrarla)</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
+        <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
+        <translation>Colorea %1 del rectángulo de %2 casillas, haz clic en una casilla para colorearla o borrarla.</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases.</source>
+        <extracomment>The question, said as it appears: %1 the fraction in words, %2 the number of cells.</extracomment>
+        <translation>Colorea %1 del rectángulo de %2 casillas.</translation>
+    </message>
+    <message>
+        <source>Ligne %1, colonne %2</source>
+        <extracomment>A cell as a screen reader names it: %1 its row, %2 its column.</extracomment>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>aucune case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>ninguna casilla coloreada de %1</translation>
+    </message>
+    <message>
+        <source>1 case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>1 casilla coloreada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cases coloriées sur %1</source>
+        <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
+        <translation>
+            <numerusform>%n casilla coloreada de %1</numerusform>
+            <numerusform>%n casillas coloreadas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tout le rectangle est colorié, %1.</source>
+        <extracomment>What the paint pot did; %1 says how many cells are coloured (&quot;12 cases coloriées sur 12&quot;).</extracomment>
+        <translation>Todo el rectángulo está coloreado, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fraction</name>
+    <message>
+        <source>zéro</source>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>un</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>deux</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>trois</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>quatre</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>cinq</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>sept</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>huit</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>neuf</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>dix</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>douze</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>treize</source>
+        <translation>trece</translation>
+    </message>
+    <message>
+        <source>quatorze</source>
+        <translation>catorce</translation>
+    </message>
+    <message>
+        <source>quinze</source>
+        <translation>quince</translation>
+    </message>
+    <message>
+        <source>seize</source>
+        <translation>dieciséis</translation>
+    </message>
+    <message>
+        <source>dix-sept</source>
+        <translation>diecisiete</translation>
+    </message>
+    <message>
+        <source>dix-huit</source>
+        <translation>dieciocho</translation>
+    </message>
+    <message>
+        <source>dix-neuf</source>
+        <translation>diecinueve</translation>
+    </message>
+    <message>
+        <source>vingt</source>
+        <translation>veinte</translation>
+    </message>
+    <message numerus="yes">
+        <source>demi</source>
+        <translation>
+            <numerusform>medio</numerusform>
+            <numerusform>medios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiers</source>
+        <translation>
+            <numerusform>tercio</numerusform>
+            <numerusform>tercios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quart</source>
+        <translation>
+            <numerusform>cuarto</numerusform>
+            <numerusform>cuartos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cinquième</source>
+        <translation>
+            <numerusform>quinto</numerusform>
+            <numerusform>quintos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sixième</source>
+        <translation>
+            <numerusform>sexto</numerusform>
+            <numerusform>sextos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>septième</source>
+        <translation>
+            <numerusform>séptimo</numerusform>
+            <numerusform>séptimos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>huitième</source>
+        <translation>
+            <numerusform>octavo</numerusform>
+            <numerusform>octavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>neuvième</source>
+        <translation>
+            <numerusform>noveno</numerusform>
+            <numerusform>novenos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dixième</source>
+        <translation>
+            <numerusform>décimo</numerusform>
+            <numerusform>décimos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>onzième</source>
+        <translation>
+            <numerusform>onceavo</numerusform>
+            <numerusform>onceavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>douzième</source>
+        <translation>
+            <numerusform>doceavo</numerusform>
+            <numerusform>doceavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>treizième</source>
+        <translation>
+            <numerusform>treceavo</numerusform>
+            <numerusform>treceavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quatorzième</source>
+        <translation>
+            <numerusform>catorceavo</numerusform>
+            <numerusform>catorceavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quinzième</source>
+        <translation>
+            <numerusform>quinceavo</numerusform>
+            <numerusform>quinceavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seizième</source>
+        <translation>
+            <numerusform>dieciseisavo</numerusform>
+            <numerusform>dieciseisavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-septième</source>
+        <translation>
+            <numerusform>diecisieteavo</numerusform>
+            <numerusform>diecisieteavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-huitième</source>
+        <translation>
+            <numerusform>dieciochoavo</numerusform>
+            <numerusform>dieciochoavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-neuvième</source>
+        <translation>
+            <numerusform>diecinueveavo</numerusform>
+            <numerusform>diecinueveavos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vingtième</source>
+        <translation>
+            <numerusform>veinteavo</numerusform>
+            <numerusform>veinteavos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fraction in words: %1 the numerator&apos;s word, %2 the part, in the plural form that goes with the numerator (&quot;three quarters&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Non, essayez encore</source>
+        <translation>No, inténtalo de nuevo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non, il fallait colorier %n cases.</source>
+        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <translation>
+            <numerusform>No, había que colorear %n casilla.</numerusform>
+            <numerusform>No, había que colorear %n casillas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C&apos;est terminé ! Votre score est %1 sur 20</source>
+        <extracomment>%1 the score, from 0 to 20.</extracomment>
+        <translation>¡Terminado! Tu puntuación es %1 de 20</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>sur</source>
+        <extracomment>How a screen reader reads the bar of the stacked fraction: &quot;3 sur 4&quot;.</extracomment>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>Bonne réponse !</source>
+        <extracomment>Shown for a second beside the rectangle, left of it: at most 150 pixels.</extracomment>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour tout colorier d&apos;un coup</source>
+        <extracomment>The hint of the paint pot, shown when the mouse rests on it.</extracomment>
+        <translation>Haz clic aquí para colorearlo todo de una vez</translation>
+    </message>
+    <message>
+        <source>Tout colorier</source>
+        <extracomment>The paint pot&apos;s name, for a screen reader.</extracomment>
+        <translation>Colorear todo</translation>
+    </message>
+    <message>
+        <source>Nouvelle série</source>
+        <extracomment>A button 113 pixels wide.</extracomment>
+        <translation>Nueva serie</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Salir</translation>
+    </message>
+</context>
+</TS>

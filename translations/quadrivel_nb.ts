@@ -1,0 +1,333 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb_NO" sourcelanguage="fr">
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
+        <extracomment>On screen, with the stacked fraction drawn in the gap of spaces: the words before the gap must end left of the fraction and those after it start right of it (tst_translatedwindow measures it); the whole line must fit in 596 pixels.</extracomment>
+        <translation>Farg                av rektangelet (klikk på en rute for å farge den eller viske den ut)</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
+        <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
+        <translation>Farg %1 av rektangelet med %2 ruter, klikk på en rute for å farge den eller viske den ut.</translation>
+    </message>
+    <message>
+        <source>Coloriez %1 du rectangle de %2 cases.</source>
+        <extracomment>The question, said as it appears: %1 the fraction in words, %2 the number of cells.</extracomment>
+        <translation>Farg %1 av rektangelet med %2 ruter.</translation>
+    </message>
+    <message>
+        <source>Ligne %1, colonne %2</source>
+        <extracomment>A cell as a screen reader names it: %1 its row, %2 its column.</extracomment>
+        <translation>Rad %1, kolonne %2</translation>
+    </message>
+    <message>
+        <source>aucune case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>ingen ruter farget av %1</translation>
+    </message>
+    <message>
+        <source>1 case coloriée sur %1</source>
+        <extracomment>%1 the number of cells of the rectangle.</extracomment>
+        <translation>1 rute farget av %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cases coloriées sur %1</source>
+        <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
+        <translation>
+            <numerusform>%n rute farget av %1</numerusform>
+            <numerusform>%n ruter farget av %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tout le rectangle est colorié, %1.</source>
+        <extracomment>What the paint pot did; %1 says how many cells are coloured (&quot;12 cases coloriées sur 12&quot;).</extracomment>
+        <translation>Hele rektangelet er farget, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Fraction</name>
+    <message>
+        <source>zéro</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>un</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>deux</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>trois</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>quatre</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>cinq</source>
+        <translation>fem</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seks</translation>
+    </message>
+    <message>
+        <source>sept</source>
+        <translation>sju</translation>
+    </message>
+    <message>
+        <source>huit</source>
+        <translation>åtte</translation>
+    </message>
+    <message>
+        <source>neuf</source>
+        <translation>ni</translation>
+    </message>
+    <message>
+        <source>dix</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>onze</source>
+        <translation>elleve</translation>
+    </message>
+    <message>
+        <source>douze</source>
+        <translation>tolv</translation>
+    </message>
+    <message>
+        <source>treize</source>
+        <translation>tretten</translation>
+    </message>
+    <message>
+        <source>quatorze</source>
+        <translation>fjorten</translation>
+    </message>
+    <message>
+        <source>quinze</source>
+        <translation>femten</translation>
+    </message>
+    <message>
+        <source>seize</source>
+        <translation>seksten</translation>
+    </message>
+    <message>
+        <source>dix-sept</source>
+        <translation>sytten</translation>
+    </message>
+    <message>
+        <source>dix-huit</source>
+        <translation>atten</translation>
+    </message>
+    <message>
+        <source>dix-neuf</source>
+        <translation>nitten</translation>
+    </message>
+    <message>
+        <source>vingt</source>
+        <translation>tjue</translation>
+    </message>
+    <message numerus="yes">
+        <source>demi</source>
+        <translation>
+            <numerusform>halv</numerusform>
+            <numerusform>halve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tiers</source>
+        <translation>
+            <numerusform>tredel</numerusform>
+            <numerusform>tredeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quart</source>
+        <translation>
+            <numerusform>firedel</numerusform>
+            <numerusform>firedeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>cinquième</source>
+        <translation>
+            <numerusform>femdel</numerusform>
+            <numerusform>femdeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>sixième</source>
+        <translation>
+            <numerusform>seksdel</numerusform>
+            <numerusform>seksdeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>septième</source>
+        <translation>
+            <numerusform>sjudel</numerusform>
+            <numerusform>sjudeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>huitième</source>
+        <translation>
+            <numerusform>åttedel</numerusform>
+            <numerusform>åttedeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>neuvième</source>
+        <translation>
+            <numerusform>nidel</numerusform>
+            <numerusform>nideler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dixième</source>
+        <translation>
+            <numerusform>tidel</numerusform>
+            <numerusform>tideler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>onzième</source>
+        <translation>
+            <numerusform>ellevedel</numerusform>
+            <numerusform>ellevedeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>douzième</source>
+        <translation>
+            <numerusform>tolvdel</numerusform>
+            <numerusform>tolvdeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>treizième</source>
+        <translation>
+            <numerusform>trettendel</numerusform>
+            <numerusform>trettendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quatorzième</source>
+        <translation>
+            <numerusform>fjortendel</numerusform>
+            <numerusform>fjortendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>quinzième</source>
+        <translation>
+            <numerusform>femtendel</numerusform>
+            <numerusform>femtendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seizième</source>
+        <translation>
+            <numerusform>sekstendel</numerusform>
+            <numerusform>sekstendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-septième</source>
+        <translation>
+            <numerusform>syttendel</numerusform>
+            <numerusform>syttendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-huitième</source>
+        <translation>
+            <numerusform>attendel</numerusform>
+            <numerusform>attendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>dix-neuvième</source>
+        <translation>
+            <numerusform>nittendel</numerusform>
+            <numerusform>nittendeler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vingtième</source>
+        <translation>
+            <numerusform>tjuedel</numerusform>
+            <numerusform>tjuedeler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A fraction in words: %1 the numerator&apos;s word, %2 the part, in the plural form that goes with the numerator (&quot;three quarters&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Non, essayez encore</source>
+        <translation>Nei, prøv igjen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non, il fallait colorier %n cases.</source>
+        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <translation>
+            <numerusform>Nei, du skulle farge %n rute.</numerusform>
+            <numerusform>Nei, du skulle farge %n ruter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>C&apos;est terminé ! Votre score est %1 sur 20</source>
+        <extracomment>%1 the score, from 0 to 20.</extracomment>
+        <translation>Ferdig! Du fikk %1 av 20 poeng</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>sur</source>
+        <extracomment>How a screen reader reads the bar of the stacked fraction: &quot;3 sur 4&quot;.</extracomment>
+        <translation>delt på</translation>
+    </message>
+    <message>
+        <source>Bonne réponse !</source>
+        <extracomment>Shown for a second beside the rectangle, left of it: at most 150 pixels.</extracomment>
+        <translation>Riktig svar!</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour tout colorier d&apos;un coup</source>
+        <extracomment>The hint of the paint pot, shown when the mouse rests on it.</extracomment>
+        <translation>Klikk her for å farge alt på én gang</translation>
+    </message>
+    <message>
+        <source>Tout colorier</source>
+        <extracomment>The paint pot&apos;s name, for a screen reader.</extracomment>
+        <translation>Farg alt</translation>
+    </message>
+    <message>
+        <source>Nouvelle série</source>
+        <extracomment>A button 113 pixels wide.</extracomment>
+        <translation>Ny serie</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Sjekk</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <extracomment>A button 97 pixels wide.</extracomment>
+        <translation>Avslutt</translation>
+    </message>
+</context>
+</TS>

@@ -231,6 +231,27 @@ def play(program, cells, screen, chance):
     return checks
 
 
+def wait_for_registry(event=None, timeout=30):
+    """Waits until the accessibility registry answers and, when given,
+    lists the event among those a client listens to."""
+    deadline = time.time() + timeout
+    answer = ''
+    while time.time() < deadline:
+        address = subprocess.run(['dbus-send', '--session', '--print-reply=literal', '--dest=org.a11y.Bus',
+                                  '/org/a11y/bus', 'org.a11y.Bus.GetAddress'],
+                                 capture_output=True, text=True).stdout.strip()
+        if address:
+            answer = subprocess.run(['dbus-send', '--bus=' + address, '--print-reply',
+                                     '--dest=org.a11y.atspi.Registry', '/org/a11y/atspi/registry',
+                                     'org.a11y.atspi.Registry.GetRegisteredEvents'],
+                                    capture_output=True, text=True)
+            if answer.returncode == 0 and (event is None or event in answer.stdout):
+                return
+        time.sleep(0.2)
+    raise Failure('the accessibility registry %s in %d s'
+                  % ('never answered' if event is None else 'never listed %s' % event, timeout))
+
+
 def main():
     if len(sys.argv) != 2 or not os.environ.get('PRIVATE_DISPLAY'):
         print('usage: scripts/private-display /usr/bin/python3 tests/cachedstates.py PROGRAM', file=sys.stderr)
@@ -239,12 +260,23 @@ def main():
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     outcome = {'status': 1}
+    heard = {'state changes': 0}
 
     def listened(event):
-        pass   # listening is what makes the program send state changes
+        # Listening is what makes the program send state changes at all.
+        heard['state changes'] += 1
 
-    listener = Atspi.EventListener.new(listened)
-    listener.register('object:state-changed')
+    # The registry must know of the listener before the program starts, as
+    # it does of a screen reader's: registered too early, the request is lost.
+    try:
+        wait_for_registry()
+        listener = Atspi.EventListener.new(listened)
+        listener.register('object:state-changed')
+        wait_for_registry('Object:StateChanged')
+    except Failure as failure:
+        print('cachedstates: %s' % failure)
+        bus.terminate()
+        return 1
 
     def drive():
         nonlocal program
@@ -257,7 +289,7 @@ def main():
                   % (checks, time.time() - started))
             outcome['status'] = 0
         except Failure as failure:
-            print('cachedstates: %s' % failure)
+            print('cachedstates: %s (the client had heard %d state changes)' % (failure, heard['state changes']))
         except Exception as error:   # any other end must still stop the loop
             print('cachedstates: %r' % error)
         finally:

@@ -33,7 +33,7 @@ if $signing; then
 fi
 find "$windows_dir/stage" -type d -exec chmod 755 {} +
 find "$windows_dir/stage" -type f -exec chmod 644 {} +
-find "$windows_dir/stage" "$windows_dir/quadrivel.ico" -exec touch -h -d "@$epoch" {} +
+find "$windows_dir/stage" -exec touch -h -d "@$epoch" {} +
 
 # The zip: entries in order, dated, without the owner and the extra times
 # of the build machine (-X).

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installed like a desktop program of Debian: the menu entry, the metainfo
-# and the icons, then the manual page and the .deb.
+# and the icons, then the manual page.
 include(GNUInstallDirs)
 install(TARGETS quadrivel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -14,6 +14,5 @@ install(FILES resources/hicolor/scalable.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${APP_ID}.svg)
 
-# The manual page, the copyright file, the changelog and the .deb that
-# cpack --config build/CPackConfig.cmake builds for Debian 12.
+# The manual page; the .deb comes from debian/ (scripts/debian).
 include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)

@@ -11,8 +11,6 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
 expected="/usr/bin/quadrivel
 /usr/share/applications/org.quadrivel.Quadrivel.desktop
-/usr/share/doc/quadrivel/changelog.gz
-/usr/share/doc/quadrivel/copyright
 /usr/share/icons/hicolor/128x128/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/16x16/apps/org.quadrivel.Quadrivel.png
 /usr/share/icons/hicolor/22x22/apps/org.quadrivel.Quadrivel.png

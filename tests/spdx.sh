@@ -5,10 +5,10 @@
 #   spdx.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-# The texts of the licences, the changelog and copyright formats, which
-# allow no comment, and data without one: named in packaging/copyright.
+# The texts of the licences, the changelog, copyright and source formats,
+# which allow no comment, and data without one: named in debian/copyright.
 # The translations too, which lupdate writes anew without comments.
-missing=$(git ls-files 2>/dev/null | grep -vE '(^|/)(LICENSE|\.gitignore|README\.md|maintaining\.md|changelog\.in|copyright|screen(-large)?\.json)$|\.(png|ts)$' \
+missing=$(git ls-files 2>/dev/null | grep -vE '(^|/)(LICENSE|\.gitignore|README\.md|maintaining\.md|changelog|copyright|format|screen(-large)?\.json)$|\.(png|ts)$' \
     | while IFS= read -r file; do
         head -n 3 "$file" | grep -q 'SPDX-License-Identifier: ' || echo "$file"
     done)

@@ -7,10 +7,17 @@
 #   quadrivel-VERSION.msi                 the Windows Installer package (msiexec /i ... /qn)
 # The same commit gives the same bytes wherever and whenever it is built.
 set(windows_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
-# The publisher is whoever builds the packages, as for the .deb
-# (-DQUADRIVEL_MAINTAINER="Name <address>"); Windows shows the name.
-set(QUADRIVEL_MAINTAINER "L'équipe Quadrivel <quadrivel@example.org>" CACHE STRING
-    "Maintainer of the packages, as: Name <address>")
+# The publisher is the maintainer, as for the .deb: the one debian/control
+# names, or whoever builds the packages for a school
+# (-DQUADRIVEL_MAINTAINER="Name <address>"). Windows shows the name.
+set(control_maintainer "L'équipe Quadrivel <quadrivel@example.org>")
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control control_maintainer
+        REGEX "^Maintainer: " LIMIT_COUNT 1 ENCODING UTF-8)
+    string(REGEX REPLACE "^Maintainer: *" "" control_maintainer "${control_maintainer}")
+endif()
+set(QUADRIVEL_MAINTAINER "${control_maintainer}" CACHE STRING
+    "Maintainer of the Windows packages, as: Name <address>")
 string(REGEX REPLACE " *<.*$" "" windows_publisher "${QUADRIVEL_MAINTAINER}")
 set(windows_description "QUADRIVEL : colorier la fraction d'un rectangle")
 set(windows_copyright "© 2026 L'équipe Quadrivel. Logiciel libre sous licence GNU GPL, version 3 ou ultérieure.")

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages as a school gets them, checked under Wine:
-#   windows-packages.sh PACKAGES_DIR
+#   windows-packages.sh PACKAGES_DIR PUBLISHER
 # - the zip holds the program and the licences;
 # - the program needs no DLL beyond Windows' own, and carries its icon in
-#   every size, its version and its licence;
+#   every size, its version, its publisher and its licence;
+# - started from a read-only folder, as from a network share, the zip's
+#   program opens its window and writes nothing, there or in the profile;
 # - the installer, silent, installs for all users and for the current one:
 #   the program, its Start-menu entry, its entry among the installed
 #   programs; the installed program opens its window, titled QUADRIVEL;
-#   the silent uninstaller then leaves none of it behind.
+#   the silent uninstaller then leaves none of it behind;
+# - the MSI, in a fresh Wine prefix, installs with msiexec /qn, is replaced
+#   by a later version, and is removed with msiexec /x, leaving no file and
+#   no registry value behind.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
     exec "$here/../scripts/private-display" "$0" "$@"
 fi
-packages=$1
+packages=$1 publisher=$2
 zip=$(ls "$packages"/quadrivel-*-windows-x64.zip)
 installer=$(ls "$packages"/quadrivel-*-installer.exe)
+msi=$(ls "$packages"/quadrivel-*.msi)
+version=${msi##*/quadrivel-}
+version=${version%.msi}
 work=$(mktemp -d)
+# Wine copies every shortcut into the desktop's menus: into the test's own.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 cleanup() {
     wineserver -k 2>/dev/null || true
     rm -rf "$work"
@@ -28,6 +38,8 @@ fail() {
     echo "windows-packages: $*" >&2
     exit 1
 }
+
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "no version in the MSI's name: $msi"
 
 # The zip.
 listing=$(cmake -E tar tf "$zip")
@@ -50,15 +62,51 @@ done
 wrestool -x --type=14 "$exe" >"$work/icon.ico"
 sizes=$(icotool -l "$work/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | xargs)
 [ "$sizes" = "16 24 32 48 64 128 256" ] || fail "the icon comes in sizes '$sizes'"
-version=$(wrestool -x --raw --type=16 "$exe" | iconv -c -f UTF-16LE -t UTF-8 | tr '\0' '\n')
-for value in QUADRIVEL 1.0.0 quadrivel.exe "L'équipe Quadrivel" "GNU GPL, version 3 ou ultérieure"; do
-    grep -qF "$value" <<<"$version" || fail "the version information has no '$value'"
+resources=$(wrestool -x --raw --type=16 "$exe" | iconv -c -f UTF-16LE -t UTF-8 | tr '\0' '\n')
+for value in QUADRIVEL "$version" quadrivel.exe "$publisher" "GNU GPL, version 3 ou ultérieure"; do
+    grep -qF "$value" <<<"$resources" || fail "the version information has no '$value'"
 done
 wrestool -x --raw --type=10 --name=LICENCE "$exe" | cmp -s - "$work/quadrivel/Licence.txt" \
     || fail "the licence inside quadrivel.exe is not the one beside it"
 
-# The installer, for each kind of installation.
 windows_path() { winepath -u "$1"; }
+# What the registry holds, without Wine's own settings and the times Wine
+# writes beside each key.
+registry_values() {
+    sed -E 's/^(\[.*\]) [0-9]+$/\1/; /^#time=/d' "$1" | awk '/^\[/ {wine = /^\[Software\\\\Wine/} !wine'
+}
+# Starts a program, waits for its window titled QUADRIVEL, then closes it as
+# a user would.
+open_and_close() {
+    local what=$1 program=$2
+    wine "$program" &
+    local pid=$!
+    timeout 60 xdotool search --sync --onlyvisible --name '^QUADRIVEL$' >/dev/null \
+        || fail "$what: the program showed no window titled QUADRIVEL in 60 s"
+    wine taskkill /IM quadrivel.exe >/dev/null 2>&1 || true
+    timeout 60 wineserver -w || fail "$what: the program did not close in 60 s when asked"
+    wait "$pid" || true
+}
+
+# The zip's program from a read-only folder, as schools run it from a
+# network share: it works, and writes nothing there or in the user's profile
+# (files or registry).
+profile=$(windows_path "$(wine cmd /c 'echo %USERPROFILE%' | tr -d '\r')")
+wineserver -w
+chmod -R a-w "$work/quadrivel"
+snapshot() {
+    (cd "$work/quadrivel" && find . -printf '%p %s %T@\n' | sort)
+    (cd "$profile" && find . -printf '%p %s %T@\n' | sort)
+    registry_values "$WINEPREFIX/user.reg"
+}
+snapshot >"$work/before"
+open_and_close "from a read-only folder" "$exe"
+snapshot >"$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the zip's program wrote in its folder or in the user's profile"
+chmod -R u+w "$work/quadrivel"
+echo "windows-packages: the zip's program runs from a read-only folder and writes nothing"
+
+# The installer, for each kind of installation.
 for mode in AllUsers CurrentUser; do
     wine "$installer" /S "/$mode"
     wineserver -w
@@ -79,12 +127,7 @@ for mode in AllUsers CurrentUser; do
         || fail "$mode: QUADRIVEL is not among the installed programs"
 
     # The installed program opens its window.
-    wine "$folder/quadrivel.exe" &
-    program=$!
-    timeout 60 xdotool search --sync --onlyvisible --name '^QUADRIVEL$' >/dev/null \
-        || fail "$mode: the installed program showed no window titled QUADRIVEL in 60 s"
-    wineserver -k
-    wait "$program" || true
+    open_and_close "$mode" "$folder/quadrivel.exe"
 
     wine "$folder/uninstall.exe" /S
     wineserver -w
@@ -93,4 +136,95 @@ for mode in AllUsers CurrentUser; do
     ! grep -qF 'Uninstall\\QUADRIVEL]' "$registry" || fail "$mode: QUADRIVEL is still among the installed programs"
     echo "windows-packages: $mode: installed, started and removed"
 done
-echo "windows-packages: the zip, the program and the installer are as a school needs them"
+
+# The MSI's tables: what Group Policy, WAPT and the installed programs show
+# of it, and what makes a later version replace it.
+upgrade_code='{87E903A9-102F-49F8-BEE3-51C5BE56BCD4}'
+property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name {print $2}'; }
+for row in "ProductName=QUADRIVEL" "ProductVersion=$version" "Manufacturer=$publisher" \
+    "UpgradeCode=$upgrade_code" "ALLUSERS=1"; do
+    value=$(property "$msi" "${row%%=*}")
+    [ "$value" = "${row#*=}" ] || fail "the MSI's ${row%%=*} is '$value', not '${row#*=}'"
+done
+product_code=$(property "$msi" ProductCode)
+grep -q '^Template: x64;1036' <<<"$(msiinfo suminfo "$msi")" || fail "the MSI is not a 64-bit package in French"
+grep -qF "$upgrade_code" <<<"$(msiinfo export "$msi" Upgrade)" || fail "the MSI does not replace earlier versions"
+
+# A later version of it, as the next release will be: another product code
+# and package code, the same upgrade code.
+# Windows Installer compares the first three parts of a version only.
+later_version=${version%.*}.$(( ${version##*.} + 1 ))
+later="$work/quadrivel-later.msi"
+cp "$msi" "$later"
+chmod u+w "$later"
+later_code='{11111111-2222-4333-8444-555555555555}'
+# The versions in the Upgrade table are keys, which SQL cannot change: the
+# table is exported, changed and imported.
+mkdir "$work/tables"
+msiinfo export "$msi" Upgrade | sed "s/\t$version\t/\t$later_version\t/g" >"$work/tables/Upgrade.idt"
+msibuild "$later" -q "UPDATE Property SET Value = '$later_version' WHERE Property = 'ProductVersion'" \
+    -q "UPDATE Property SET Value = '$later_code' WHERE Property = 'ProductCode'" \
+    -i "$work/tables/Upgrade.idt" \
+    -s "QUADRIVEL $later_version" "$publisher" "x64;1036" '{66666666-7777-4888-9999-AAAAAAAAAAAA}'
+
+# Installed, replaced and removed with msiexec, silently, in a fresh prefix.
+wineserver -k 2>/dev/null || true
+export WINEPREFIX="$work/msi-prefix"
+wineboot --init >/dev/null 2>&1
+wineserver -w
+# Windows Installer's own folder, made at its first use, aside.
+files() {
+    (cd "$WINEPREFIX/drive_c" && find . -path ./windows/temp -prune -o -path ./users -prune -o -print) \
+        | grep -vx './windows/Installer' | sort
+}
+files >"$work/files-before"
+registry_keys() { registry_values "$1" | grep '^\[' | sort; }
+registry_keys "$WINEPREFIX/system.reg" >"$work/keys-before"
+folder=$(windows_path 'C:\Program Files\QUADRIVEL')
+# Wine puts a per-machine MSI's shortcut in the user's Start menu, Windows
+# in everyone's.
+menus=("$(windows_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
+       "$(windows_path "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")")
+shortcut() { ls "${menus[0]}/QUADRIVEL.lnk" "${menus[1]}/QUADRIVEL.lnk" 2>/dev/null || true; }
+entries() {  # the installed programs named QUADRIVEL, with their version
+    awk '/^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\/ {key = $0; next}
+         /^\[/ {key = ""} key && /^"DisplayName"="QUADRIVEL"$/ {n++} key && /^"DisplayVersion"=/ {v = v $0}
+         END {print n + 0, v}' "$WINEPREFIX/system.reg"
+}
+msiexec() { wine msiexec "$@"; local status=$?; wineserver -w; return "$status"; }
+
+msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
+for file in quadrivel.exe Licence.txt "Licences de Qt/LGPL-3.0-only.txt"; do
+    [ -f "$folder/$file" ] || fail "MSI: $folder/$file was not installed"
+done
+[ -n "$(shortcut)" ] || fail "MSI: no QUADRIVEL in the Start menu"
+grep -qF "Uninstall\\\\$product_code]" "$WINEPREFIX/system.reg" || fail "MSI: its product code is not among the installed programs"
+[ "$(entries)" = "1 \"DisplayVersion\"=\"$version\"" ] || fail "MSI: the installed programs show $(entries)"
+# Wine's registry file writes each letter beyond ASCII as \x and its code.
+publisher_in_registry=$(perl -CSA -pe 's/([^\x00-\x7f])/sprintf("\\x%x", ord $1)/ge' <<<"$publisher")
+grep -qxF "\"Publisher\"=\"$publisher_in_registry\"" "$WINEPREFIX/system.reg" \
+    || fail "MSI: the installed programs do not name the publisher"
+open_and_close "MSI" "$folder/quadrivel.exe"
+echo "windows-packages: MSI: installed and started"
+
+msiexec /i "$(winepath -w "$later")" /qn || fail "msiexec /i of a later version failed"
+[ "$(entries)" = "1 \"DisplayVersion\"=\"$later_version\"" ] || fail "MSI: after the later version, the installed programs show $(entries)"
+[ -f "$folder/quadrivel.exe" ] || fail "MSI: the later version left no quadrivel.exe"
+! msiexec /i "$(winepath -w "$msi")" /qn || fail "MSI: an earlier version was installed over a later one"
+[ "$(entries)" = "1 \"DisplayVersion\"=\"$later_version\"" ] || fail "MSI: the earlier version changed the installed programs: $(entries)"
+echo "windows-packages: MSI: replaced by a later version, never by an earlier one"
+
+msiexec /x "$(winepath -w "$later")" /qn || fail "msiexec /x failed"
+[ ! -e "$folder" ] || fail "MSI: the removal left $folder"
+[ -z "$(shortcut)" ] || fail "MSI: the removal left the Start-menu entry"
+files | diff "$work/files-before" - >&2 || fail "MSI: the removal left files behind"
+# Windows Installer keeps its own empty keys: no key it adds keeps a value,
+# and no value names the program.
+registry_values "$WINEPREFIX/system.reg" | awk -v before="$work/keys-before" '
+    BEGIN {while ((getline line < before) > 0) old[line] = 1}
+    /^\[/ {key = $0; next}
+    NF && key != "" && !(key in old) {print key " " $0; left = 1}
+    END {exit left}' >&2 || fail "MSI: the removal left registry values behind"
+! { registry_values "$WINEPREFIX/system.reg"; registry_values "$WINEPREFIX/user.reg"; } | grep -i quadrivel >&2 || fail "MSI: the removal left QUADRIVEL in the registry"
+echo "windows-packages: MSI: removed without a trace"
+echo "windows-packages: the zip, the program, the installer and the MSI are as a school needs them"

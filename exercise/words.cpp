@@ -72,10 +72,11 @@ std::string fractionEnMots(int numerateur, int denominateur)
 
 std::string consigneAffichee()
 {
-    //: On screen, with the stacked fraction drawn in the gap of spaces: the
-    //: words before the gap must end left of the fraction and those after
-    //: it start right of it (tst_translatedwindow measures it); the whole
-    //: line must fit in 596 pixels.
+    //: On screen, with the stacked fraction drawn in the gap of spaces,
+    //: which must hold the fraction and two spaces each side; the fraction
+    //: moves to the gap's middle when it is not there already
+    //: (tst_translatedwindow measures it). The whole line must fit in 596
+    //: pixels.
     return traduire("Exercise", QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez            du rectangle "
                                                                      "(clique sur une case pour la "
                                                                      "colorier ou la décolorer)"));

@@ -75,6 +75,17 @@ void Form::placeControl(QWidget *control, const QRect &designed)
     control->setGeometry(placeOf(designed));
 }
 
+void Form::moveControl(QWidget *control, QPoint designedTopLeft)
+{
+    for (Placed &placed : placed_) {
+        if (placed.control == control) {
+            placed.designed.moveTopLeft(designedTopLeft);
+            control->move(placeOf(placed.designed).topLeft());
+            return;
+        }
+    }
+}
+
 QRect Form::placeOf(const QRect &designed) const
 {
     if (zoom_ == 1.0 && offset_.isNull())

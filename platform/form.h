@@ -31,6 +31,10 @@ public:
     // designed pixels; the window keeps it there, zoomed, from then on. A
     // Label takes the designed place only and sizes itself to its caption.
     void placeControl(QWidget *control, const QRect &designed);
+    // Moves a placed control to another designed place, its size kept.
+    void moveControl(QWidget *control, QPoint designedTopLeft);
+    // The font set on the window, which the zoom scales.
+    QFont designedFont() const { return designedFont_; }
 
     // The zoom of the window and its content, 1 as designed. The font's
     // pixel size, the controls' places and sizes and what they draw follow.

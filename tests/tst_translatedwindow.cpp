@@ -8,6 +8,8 @@
 #include "ui/langue.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -25,6 +27,38 @@ QString describe(const QWidget *widget)
         + ", " + QString::number(widget->width()) + " wide";
 }
 
+// Two spaces at least between the instruction's words and the stacked
+// fraction on either side, measured with the window's font.
+bool fractionInTheGap()
+{
+    Label *const consigne = fm->consigne;
+    const QString text = consigne->caption();
+    const qsizetype gap = text.indexOf(QStringLiteral("   "));
+    if (gap <= 0) {
+        qWarning("no gap in %s", qPrintable(text));
+        return false;
+    }
+    qsizetype after = gap;
+    while (after < text.size() && text[after] == ' ')
+        ++after;
+    const QFontMetrics metrics(consigne->font());
+    const int textLeft = consigne->contentsRect().left() + consigne->x();
+    const int gapLeft = textLeft + metrics.horizontalAdvance(text.left(gap));
+    const int gapRight = textLeft + metrics.horizontalAdvance(text.left(after));
+    int fractionLeft = fm->trait->x();
+    int fractionRight = fm->trait->x() + metrics.horizontalAdvance(fm->trait->caption());
+    for (Label *digits : {fm->nume, fm->deno}) {
+        fractionLeft = std::min(fractionLeft, digits->x());
+        fractionRight = std::max(fractionRight, digits->x() + metrics.horizontalAdvance(digits->caption()));
+    }
+    const int space = metrics.horizontalAdvance(' ');
+    if (gapLeft + 2 * space <= fractionLeft && fractionRight + 2 * space <= gapRight)
+        return true;
+    qWarning("the gap is %d to %d, the fraction %d to %d, in %s: %s", gapLeft, gapRight, fractionLeft,
+             fractionRight, qPrintable(consigne->font().family()), qPrintable(text));
+    return false;
+}
+
 } // namespace
 
 class TestTranslatedWindow : public QObject
@@ -36,6 +70,8 @@ private slots:
 
     void textsFit_data();
     void textsFit();
+    void fractionFollowsTheGap_data();
+    void fractionFollowsTheGap();
     void playedInTheLanguage_data();
     void playedInTheLanguage();
 };
@@ -69,32 +105,49 @@ void TestTranslatedWindow::textsFit()
 
     Label *const consigne = fm->consigne;
     QVERIFY2(consigne->width() <= 596, qPrintable(consigne->caption() + ": " + describe(consigne)));
-    const QString text = consigne->caption();
-    const qsizetype gap = text.indexOf(QStringLiteral("   "));
-    QVERIFY2(gap > 0, qPrintable(text));
-    qsizetype after = gap;
-    while (after < text.size() && text[after] == ' ')
-        ++after;
-    const QFontMetrics metrics(consigne->font());
-    const int textLeft = consigne->contentsRect().left() + consigne->x();
-    const int gapLeft = textLeft + metrics.horizontalAdvance(text.left(gap));
-    const int gapRight = textLeft + metrics.horizontalAdvance(text.left(after));
-    int fractionLeft = fm->trait->x();
-    int fractionRight = fm->trait->x() + metrics.horizontalAdvance(fm->trait->caption());
-    for (Label *digits : {fm->nume, fm->deno}) {
-        fractionLeft = std::min(fractionLeft, digits->x());
-        fractionRight = std::max(fractionRight, digits->x() + metrics.horizontalAdvance(digits->caption()));
-    }
-    // Two spaces at least between the words and the fraction, which the
-    // French has, and Comic Sans MS, a little wider, keeps.
-    const int space = metrics.horizontalAdvance(' ');
-    QVERIFY2(gapLeft + 2 * space <= fractionLeft && fractionRight + 2 * space <= gapRight,
-             qPrintable(QString("the gap is %1 to %2, the fraction %3 to %4: %5")
-                            .arg(gapLeft).arg(gapRight).arg(fractionLeft).arg(fractionRight).arg(text)));
+    QVERIFY(fractionInTheGap());
+    const int space = QFontMetrics(consigne->font()).horizontalAdvance(' ');
 
     Label *const felicit = fm->felicit;
     QVERIFY2(felicit->geometry().right() + space < fm->Edit1->x(),
              qPrintable(felicit->caption() + ": " + describe(felicit)));
+}
+
+void TestTranslatedWindow::fractionFollowsTheGap_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("zoom");
+    // Fonts of other widths than the window's, as a machine without it
+    // may draw the instruction with.
+    for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+        for (const char *language : {"fr", "en", "de", "es", "it", "nb"})
+            QTest::addRow("%s, %s", language, family) << language << family << 1.0;
+    }
+    QTest::newRow("de, DejaVu Sans, 75 %") << "de" << "DejaVu Sans" << 0.75;
+}
+
+// Wherever another font puts the instruction's gap, the fraction is in it,
+// and stays there at every zoom.
+void TestTranslatedWindow::fractionFollowsTheGap()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+    QFETCH(qreal, zoom);
+    if (!QFontDatabase::families().contains(family))
+        QSKIP(qPrintable(family + " is not installed"));
+    QVERIFY(utiliserLangue(QLocale(language)));
+    WindowFixture window;
+    window.startWith({{20, 19, 20, couleurs[1]}});
+    QFont font(family);
+    font.setPixelSize(16);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    fm->setFont(font);
+    QCOMPARE(QFontInfo(fm->consigne->font()).family(), family);
+    QVERIFY(fractionInTheGap());
+    fm->setZoom(zoom);
+    QCOMPARE(fm->zoom(), zoom);
+    QVERIFY(fractionInTheGap());
 }
 
 void TestTranslatedWindow::playedInTheLanguage_data()

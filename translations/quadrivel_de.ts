@@ -5,7 +5,7 @@
     <name>Exercise</name>
     <message>
         <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
-        <extracomment>On screen, with the stacked fraction drawn in the gap of spaces: the words before the gap must end left of the fraction and those after it start right of it (tst_translatedwindow measures it); the whole line must fit in 596 pixels.</extracomment>
+        <extracomment>On screen, with the stacked fraction drawn in the gap of spaces, which must hold the fraction and two spaces each side; the fraction moves to the gap&apos;s middle when it is not there already (tst_translatedwindow measures it). The whole line must fit in 596 pixels.</extracomment>
         <translation>Färbe              des Rechtecks (ein Klick färbt ein Kästchen oder entfärbt es)</translation>
     </message>
     <message>

@@ -13,6 +13,9 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 Tfm *fm = nullptr;
 Table1<EditBox *, 20> cases;
@@ -54,6 +57,13 @@ QString windowFontFamily()
     return QFontDatabase::families().contains(designed) ? designed : QStringLiteral("Comic Neue");
 }
 
+// The instruction's left edge and the stacked fraction's designed places,
+// the bar's under the French instruction's gap of spaces.
+constexpr int consigneLeft = 53;
+constexpr QPoint traitPlace(123, 80);
+constexpr QPoint numePlace(130, 72);
+constexpr QPoint denoPlace(131, 104);
+
 Label *createLabel(QWidget *parent, const char *name, int left, int top, int width,
                    const QString &caption)
 {
@@ -90,14 +100,15 @@ Tfm::Tfm(QWidget *parent)
 
     // A screen reader reviewing the screen reads the stacked fraction as it
     // is said: the digits, and the bar as "sur".
-    trait = createLabel(this, "trait", 123, 80, 40, QStringLiteral("____"));
+    trait = createLabel(this, "trait", traitPlace.x(), traitPlace.y(), 40, QStringLiteral("____"));
     trait->setTransparent(true);
     //: How a screen reader reads the bar of the stacked fraction: "3 sur 4".
     trait->setAccessibleName(QCoreApplication::translate("Window", "sur"));
     trait->hide();
 
-    nume = createLabel(this, "nume", 130, 72, 5, QStringLiteral(" "));
-    deno = createLabel(this, "deno", 131, 104, 5, QString());
+    nume = createLabel(this, "nume", numePlace.x(), numePlace.y(), 5, QStringLiteral(" "));
+    deno = createLabel(this, "deno", denoPlace.x(), denoPlace.y(), 5, QString());
+    placerFraction();
 
     //: Shown for a second beside the rectangle, left of it: at most 150 pixels.
     felicit = createLabel(this, "felicit", 72, 192, 112,
@@ -155,6 +166,46 @@ Tfm::Tfm(QWidget *parent)
 
     FormCreate();
     new CellKeyboard(this);
+}
+
+bool Tfm::event(QEvent *event)
+{
+    const bool handled = Form::event(event);
+    if (event->type() == QEvent::FontChange)
+        placerFraction();
+    return handled;
+}
+
+// The fraction keeps its designed place while two spaces part it from the
+// words on either side. Another language, or a font of other widths than
+// the designed one, puts the gap elsewhere: the fraction then moves to the
+// middle of the gap, where it is measured with the window's font.
+void Tfm::placerFraction()
+{
+    if (!deno)
+        return;   // the font is set before the labels are made
+    const QFontMetrics metrics(designedFont());
+    const QString text = consigne->caption();
+    const qsizetype gap = text.indexOf(QStringLiteral("   "));
+    int shift = 0;
+    if (gap > 0) {
+        qsizetype after = gap;
+        while (after < text.size() && text[after] == ' ')
+            ++after;
+        const int gapLeft = consigneLeft + metrics.horizontalAdvance(text.left(gap));
+        const int gapRight = consigneLeft + metrics.horizontalAdvance(text.left(after));
+        // The widest fraction, 19/20, whatever the question shows.
+        const int left = std::min({traitPlace.x(), numePlace.x(), denoPlace.x()});
+        const int right = std::max({traitPlace.x() + metrics.horizontalAdvance(trait->caption()),
+                                    numePlace.x() + metrics.horizontalAdvance(QStringLiteral("19")),
+                                    denoPlace.x() + metrics.horizontalAdvance(QStringLiteral("20"))});
+        const int margin = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+        if (left - margin < gapLeft || right + margin > gapRight)
+            shift = (gapLeft + gapRight - left - right) / 2;
+    }
+    moveControl(trait, traitPlace + QPoint(shift, 0));
+    moveControl(nume, numePlace + QPoint(shift, 0));
+    moveControl(deno, denoPlace + QPoint(shift, 0));
 }
 
 EditBox *Tfm::createCell(int number)

@@ -23,13 +23,13 @@ public:
 
     EditBox *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
         *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19, *Edit20;
-    Label *consigne;
+    Label *consigne = nullptr;
     PushButton *nouveau;
     PushButton *valid;
     PushButton *quit;
-    Label *trait;
-    Label *nume;
-    Label *deno;
+    Label *trait = nullptr;
+    Label *nume = nullptr;
+    Label *deno = nullptr;
     Label *felicit;
     Timer *Timer1;
     SpeedButton *speed;
@@ -48,11 +48,15 @@ public:
     void annoncer(const std::string &texte);
     Announcer *announcer() const { return announcer_; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     // The twenty cell fields in cell order, cell i at index i - 1.
     static EditBox *Tfm::*const cellFields[20];
 
     EditBox *createCell(int number);
+    void placerFraction();
 
     Announcer *announcer_;
 };

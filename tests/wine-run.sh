@@ -22,12 +22,11 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         touch "$WINEPREFIX/.ready"
     fi
     # Qt's offscreen platform on Windows finds fonts in one folder only: the
-    # program's own font, Comic Neue, and DejaVu for the rest.
+    # program's own font, Comic Neue, and DejaVu for the rest (and for the
+    # tests that draw with other fonts).
     fonts="$WINEPREFIX/qt-fonts"
-    if [ ! -d "$fonts" ]; then
-        mkdir -p "$fonts"
-        ln -sf /usr/share/fonts/opentype/comic-neue/*.otf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$fonts/"
-    fi
+    mkdir -p "$fonts"
+    ln -sf /usr/share/fonts/opentype/comic-neue/*.otf /usr/share/fonts/truetype/dejavu/DejaVu*.ttf "$fonts/"
 ) 9>"$WINEPREFIX.lock"
 export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-"$WINEPREFIX/qt-fonts"}
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
@@ -58,6 +59,7 @@ private slots:
     void glyphHasSharpTwiceAsLargeSource();
     void glyphOnScreen();
     void announcerWaitsForItsWindow();
+    void pluginsBesideTheProgram();
 };
 
 void TestPlatform::timerFiresEveryIntervalWhileEnabled()
@@ -251,6 +253,21 @@ void TestPlatform::announcerWaitsForItsWindow()
     QCOMPARE(notified, announced);
 #else
     QCOMPARE(notified, QStringList());
+#endif
+}
+
+// Qt built into the Windows program looks for plugins in the program's own
+// folder, never in a folder named when Qt was built, which any user of a
+// Windows computer may create (the root of C: lets them) and fill.
+void TestPlatform::pluginsBesideTheProgram()
+{
+#ifdef Q_OS_WIN
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QVERIFY2(plugins.startsWith(QCoreApplication::applicationDirPath() + '/'), qPrintable(plugins));
+    for (const QString &folder : QCoreApplication::libraryPaths())
+        QVERIFY2(folder.startsWith(QCoreApplication::applicationDirPath()), qPrintable(folder));
+#else
+    QSKIP("the system's Qt takes its plugins where the system keeps them");
 #endif
 }
 

@@ -4,7 +4,8 @@
 #   windows-packages.sh PACKAGES_DIR PUBLISHER
 # - the zip holds the program and the licences;
 # - the program needs no DLL beyond Windows' own, and carries its icon in
-#   every size, its version, its publisher and its licence;
+#   every size, its version, its publisher and its licence, but no folder
+#   of the machine that built it;
 # - started from a read-only folder, as from a network share, the zip's
 #   program opens its window and writes nothing, there or in the profile;
 # - the installer, silent, installs for all users and for the current one:
@@ -68,6 +69,15 @@ for value in QUADRIVEL "$version" quadrivel.exe "$publisher" "GNU GPL, version 3
 done
 wrestool -x --raw --type=10 --name=LICENCE "$exe" | cmp -s - "$work/quadrivel/Licence.txt" \
     || fail "the licence inside quadrivel.exe is not the one beside it"
+# Nothing of the machine that built it: no folder of the source, of the
+# build, or of the home folder that holds Qt's cache (and the builder's name).
+folders=("$(cd "$here/.." && pwd)" "$(cd "$packages/.." && pwd)")
+[ "${HOME:-/}" = / ] || folders+=("$HOME")
+x86_64-w64-mingw32-strings -a "$exe" >"$work/strings"
+for folder in "${folders[@]}"; do
+    named=$(grep -F -m 1 -- "$folder/" "$work/strings" || true)
+    [ -z "$named" ] || fail "quadrivel.exe names a folder of the build machine: $named"
+done
 
 windows_path() { winepath -u "$1"; }
 # What the registry holds, without Wine's own settings and the times Wine

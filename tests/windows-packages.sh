@@ -26,19 +26,9 @@ installer=$(ls "$packages"/quadrivel-*-installer.exe)
 msi=$(ls "$packages"/quadrivel-*.msi)
 version=${msi##*/quadrivel-}
 version=${version%.msi}
-work=$(mktemp -d)
-# Wine copies every shortcut into the desktop's menus: into the test's own.
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "windows-packages: $*" >&2
-    exit 1
-}
+test_name=windows-packages
+# shellcheck source=wine-sandbox.sh
+. "$here/wine-sandbox.sh"
 
 [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "no version in the MSI's name: $msi"
 

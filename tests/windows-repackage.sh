@@ -14,18 +14,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 windows_dir=$1 packages=$2 version=$3 exe=$4 licence=$5 qt_licences=$6
 make_packages="$here/../packaging/windows/packages.sh"
-work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "windows-repackage: $*" >&2
-    exit 1
-}
+test_name=windows-repackage
+# shellcheck source=wine-sandbox.sh
+. "$here/wine-sandbox.sh"
 names=("quadrivel-$version-windows-x64.zip" "quadrivel-$version-installer.exe" "quadrivel-$version.msi")
 # Makes the packages in a folder of their own, from the build's sources.
 repackage() {

@@ -4,9 +4,7 @@
 // The question is fixed, so the picture changes only when the window does.
 #include "exercise/rules.h"
 #include "exercise/series.h"
-#include "exercise/state.h"
 #include "platform/application.h"
-#include "ui/exercisescreen.h"
 #include "ui/mainwindow.h"
 
 #include <cstdio>
@@ -23,11 +21,12 @@ int main(int argc, char *argv[])
     fm->show();
 
     fm->nouveau->click();
-    serie[1] = {20, 3, 4, couleurs[3]};
-    afficherQuestion();
+    Exercise &exercise = fm->exercise();
+    exercise.series.serie[1] = {20, 3, 4, couleurs[3]};
+    fm->afficherQuestion(exercise.afficherQuestion());
     // Eleven of the fifteen cells coloured: the child is on the way.
-    for (std::uint8_t i = 1; i <= 20 && nbColoriees < 11; ++i)
-        cases[i]->click();
+    for (std::uint8_t i = 1; i <= 20 && exercise.nbColoriees < 11; ++i)
+        fm->cases[i]->click();
 
     return fm->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -2,16 +2,16 @@
 // The rules of the exercise, kept apart from any window.
 #include "exercise/rules.h"
 
-#include "exercise/traduction.h"
+#include "exercise/translator.h"
 
-PlaceCase placeDeLaCase(std::uint8_t i)
+CellPlace placeOfCell(std::uint8_t i)
 {
     if (i <= 16)
         return {(i - 1) % 4, (i - 1) / 4};
     return {4, i - 17};
 }
 
-Forme formeDe(std::uint8_t nbCases)
+Shape shapeOf(std::uint8_t nbCases)
 {
     switch (nbCases) {
     case 15: return {5, 3};
@@ -21,45 +21,45 @@ Forme formeDe(std::uint8_t nbCases)
     }
 }
 
-bool caseDeLaForme(std::uint8_t nbCases, std::uint8_t i)
+bool inShape(std::uint8_t nbCases, std::uint8_t i)
 {
-    if (i < 1 || i > nbCasesMax)
+    if (i < 1 || i > maxCells)
         return false;
-    const Forme forme = formeDe(nbCases);
-    const PlaceCase place = placeDeLaCase(i);
-    return place.colonne < forme.colonnes && place.ligne < forme.lignes;
+    const Shape shape = shapeOf(nbCases);
+    const CellPlace place = placeOfCell(i);
+    return place.column < shape.columns && place.row < shape.rows;
 }
 
-std::uint8_t nombreAttendu(const TQuestion &q)
+std::uint8_t expectedCount(const TQuestion &q)
 {
     return static_cast<std::uint8_t>((q.nbCases / q.denominateur) * q.numerateur);
 }
 
-std::uint8_t pointsGagnes(bool premierEssai)
+std::uint8_t pointsFor(bool premierEssai)
 {
     return premierEssai ? 2 : 1;
 }
 
-bool derniereQuestion(std::uint8_t numQuestion)
+bool isLastQuestion(std::uint8_t numQuestion)
 {
     return numQuestion >= nbQuestions;
 }
 
-std::string messageEssayezEncore()
+std::string tryAgainMessage()
 {
-    return traduire("Messages", QUADRIVEL_TRANSLATE_NOOP("Messages", "Non, essayez encore"));
+    return translated("Messages", QUADRIVEL_TRANSLATE_NOOP("Messages", "Non, essayez encore"));
 }
 
-std::string messageIlFallait(std::uint8_t nombre)
+std::string expectedMessage(std::uint8_t count)
 {
     //: %n the number of cells that were to be coloured, from 1 to 19.
-    const char *texte = QUADRIVEL_TRANSLATE_N_NOOP("Messages", "Non, il fallait colorier %n cases.");
-    return traduire("Messages", texte, nombre);
+    const char *text = QUADRIVEL_TRANSLATE_N_NOOP("Messages", "Non, il fallait colorier %n cases.");
+    return translated("Messages", text, count);
 }
 
-std::string messageTermine(std::uint8_t score)
+std::string endMessage(std::uint8_t score)
 {
     //: %1 the score, from 0 to 20.
-    const char *texte = QUADRIVEL_TRANSLATE_NOOP("Messages", "C'est terminé ! Votre score est %1 sur 20");
-    return remplir(traduire("Messages", texte), {std::to_string(score)});
+    const char *text = QUADRIVEL_TRANSLATE_NOOP("Messages", "C'est terminé ! Votre score est %1 sur 20");
+    return fill(translated("Messages", text), {std::to_string(score)});
 }

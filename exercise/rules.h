@@ -9,40 +9,40 @@
 #include <cstdint>
 #include <string>
 
-// Cells are numbered 1 to nbCasesMax; cells 1 to nbCasesCommunes belong to
-// every rectangle, only the others change from one question to the next.
-inline constexpr std::uint8_t nbCasesMax = 20;
-inline constexpr std::uint8_t nbCasesCommunes = 12;
+// Cells are numbered 1 to maxCells; cells 1 to commonCells belong to every
+// rectangle, only the others change from one question to the next.
+inline constexpr std::uint8_t maxCells = 20;
+inline constexpr std::uint8_t commonCells = 12;
 
 // Where cell i (1 to 20) lies, counted from 0: cells 1 to 16 make four
 // rows of four, cells 17 to 20 a fifth column to their right.
-struct PlaceCase {
-    int colonne;
-    int ligne;
+struct CellPlace {
+    int column;
+    int row;
 };
-PlaceCase placeDeLaCase(std::uint8_t i);
+CellPlace placeOfCell(std::uint8_t i);
 
 // The rectangle of nbCases cells: 12 is 4 x 3, 15 is 5 x 3, 16 is 4 x 4 and
 // 20 is 5 x 4 (columns x rows), each made of the cells lying in it.
-struct Forme {
-    int colonnes;
-    int lignes;
+struct Shape {
+    int columns;
+    int rows;
 };
-Forme formeDe(std::uint8_t nbCases);
+Shape shapeOf(std::uint8_t nbCases);
 
 // Whether cell i belongs to the rectangle of nbCases cells.
-bool caseDeLaForme(std::uint8_t nbCases, std::uint8_t i);
+bool inShape(std::uint8_t nbCases, std::uint8_t i);
 
 // The number of cells that the question's fraction of its rectangle makes.
-std::uint8_t nombreAttendu(const TQuestion &q);
+std::uint8_t expectedCount(const TQuestion &q);
 
 // Points for a right answer: 2 at the first attempt, 1 at the second.
-std::uint8_t pointsGagnes(bool premierEssai);
+std::uint8_t pointsFor(bool premierEssai);
 
 // Whether question numQuestion is the last of its series.
-bool derniereQuestion(std::uint8_t numQuestion);
+bool isLastQuestion(std::uint8_t numQuestion);
 
 // The texts of the message boxes, in UTF-8.
-std::string messageEssayezEncore();
-std::string messageIlFallait(std::uint8_t nombre);
-std::string messageTermine(std::uint8_t score);
+std::string tryAgainMessage();
+std::string expectedMessage(std::uint8_t count);
+std::string endMessage(std::uint8_t score);

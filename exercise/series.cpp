@@ -3,27 +3,12 @@
 // proper fraction, and a colour once the question is known to be new.
 #include "exercise/series.h"
 
-#include <chrono>
-#include <random>
-#include <utility>
-
-TSerie serie;
-
-namespace {
-
-std::mt19937 &generator()
+std::uint8_t Series::hasard(std::uint8_t n, std::uint8_t base)
 {
-    static std::mt19937 engine;
-    return engine;
+    return static_cast<std::uint8_t>(random.below(n) + base);
 }
 
-std::function<unsigned(unsigned)> &overriddenSource()
-{
-    static std::function<unsigned(unsigned)> source;
-    return source;
-}
-
-std::uint8_t tirerDenominateur(std::uint8_t t)
+std::uint8_t Series::tirerDenominateur(std::uint8_t t)
 {
     switch (t) {
     case 1: return denominateurs12[hasard(5, 1)];
@@ -33,41 +18,7 @@ std::uint8_t tirerDenominateur(std::uint8_t t)
     }
 }
 
-} // namespace
-
-void randomize()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    std::seed_seq seeds{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    generator().seed(seeds);
-}
-
-void randomizeWith(std::uint32_t seed)
-{
-    generator().seed(seed);
-}
-
-unsigned randomBelow(unsigned n)
-{
-    if (const auto &source = overriddenSource())
-        return source(n);
-    std::uniform_int_distribution<unsigned> uniform(0, n - 1);
-    return uniform(generator());
-}
-
-void setRandomSource(std::function<unsigned(unsigned)> source)
-{
-    overriddenSource() = std::move(source);
-}
-
-std::uint8_t hasard(std::uint8_t n, std::uint8_t base)
-{
-    return static_cast<std::uint8_t>(randomBelow(n) + base);
-}
-
-bool estNouvelle(std::uint8_t i, std::uint8_t j)
+bool Series::estNouvelle(std::uint8_t i, std::uint8_t j) const
 {
     if (j == 0)
         return true;
@@ -78,7 +29,7 @@ bool estNouvelle(std::uint8_t i, std::uint8_t j)
     return estNouvelle(i, static_cast<std::uint8_t>(j - 1));
 }
 
-void genererSerie()
+void Series::genererSerie()
 {
     std::uint8_t k = 1;
     for (;;) {

@@ -2,12 +2,12 @@
 // The ten questions of a series, drawn at random before the first is shown.
 #pragma once
 
+#include "exercise/random.h"
+#include "platform/color.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-
-#include "platform/color.h"
 
 // Every table of the exercise counts from 1, as cell and question numbers do.
 template <typename T, std::size_t N>
@@ -18,6 +18,8 @@ struct Table1 {
     static constexpr std::size_t size() { return N; }
     constexpr auto begin() const { return items.begin(); }
     constexpr auto end() const { return items.end(); }
+    constexpr auto begin() { return items.begin(); }
+    constexpr auto end() { return items.end(); }
 };
 
 struct TQuestion {
@@ -39,22 +41,24 @@ inline constexpr Table1<TColor, 9> couleurs{{0x00AFF08C, 0x0082BEFA, 0x00F59646,
 inline constexpr std::size_t nbQuestions = 10;
 using TSerie = Table1<TQuestion, nbQuestions>;
 
-// The series being played; overwritten whole by genererSerie().
-extern TSerie serie;
+// The questions of a series and the draw that makes them.
+class Series
+{
+public:
+    // The series drawn last, overwritten whole by genererSerie().
+    TSerie serie;
+    // The draw's random source, seeded once for the whole run.
+    RandomSource random;
 
-// The random source: one generator for the whole run, seeded once.
-void randomize();                         // from the clock
-void randomizeWith(std::uint32_t seed);   // repeatable, for tests
-unsigned randomBelow(unsigned n);         // uniform over 0 .. n - 1
+    // A number drawn uniformly from base to base + n - 1.
+    std::uint8_t hasard(std::uint8_t n, std::uint8_t base);
 
-// Replaces the generator by a function answering randomBelow(n); an empty
-// function restores the generator. Lets a test watch and steer every draw.
-void setRandomSource(std::function<unsigned(unsigned n)> source);
+    // True when serie[i] differs (size, denominator, numerator) from serie[1..j].
+    bool estNouvelle(std::uint8_t i, std::uint8_t j) const;
 
-// A number drawn uniformly from base to base + n - 1.
-std::uint8_t hasard(std::uint8_t n, std::uint8_t base);
+    // Draws ten distinct questions into serie.
+    void genererSerie();
 
-// True when serie[i] differs (size, denominator, numerator) from serie[1..j].
-bool estNouvelle(std::uint8_t i, std::uint8_t j);
-
-void genererSerie();
+private:
+    std::uint8_t tirerDenominateur(std::uint8_t t);
+};

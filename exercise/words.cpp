@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // French fraction words: the numerator as a cardinal, the denominator as
 // an ordinal noun ("demi", "tiers", "quart" are the irregular ones). Every
-// text is looked up through traduire(); each language gives its own words,
+// text is looked up through translated(); each language gives its own words,
 // each part of a fraction with the plural forms of its language.
 #include "exercise/words.h"
 
-#include "exercise/traduction.h"
+#include "exercise/translator.h"
 
 #include <array>
 
 namespace {
 
-const std::array<const char *, 21> cardinaux = {
+const std::array<const char *, 21> cardinals = {
     QUADRIVEL_TRANSLATE_NOOP("Fraction", "zéro"),      QUADRIVEL_TRANSLATE_NOOP("Fraction", "un"),
     QUADRIVEL_TRANSLATE_NOOP("Fraction", "deux"),      QUADRIVEL_TRANSLATE_NOOP("Fraction", "trois"),
     QUADRIVEL_TRANSLATE_NOOP("Fraction", "quatre"),    QUADRIVEL_TRANSLATE_NOOP("Fraction", "cinq"),
@@ -25,7 +25,7 @@ const std::array<const char *, 21> cardinaux = {
     QUADRIVEL_TRANSLATE_NOOP("Fraction", "vingt")};
 
 // In the singular; a translation gives each its plural forms.
-const std::array<const char *, 21> ordinaux = {
+const std::array<const char *, 21> ordinals = {
     "",
     "",
     QUADRIVEL_TRANSLATE_N_NOOP("Fraction", "demi"),
@@ -50,86 +50,86 @@ const std::array<const char *, 21> ordinaux = {
 
 } // namespace
 
-std::string fractionEnMots(int numerateur, int denominateur)
+std::string fractionInWords(int numerator, int denominator)
 {
-    if (denominateur < 2 || denominateur > 20 || numerateur < 0 || numerateur > 20)
+    if (denominator < 2 || denominator > 20 || numerator < 0 || numerator > 20)
         return {};
-    const char *nombre = cardinaux[static_cast<std::size_t>(numerateur)];
-    const char *partie = ordinaux[static_cast<std::size_t>(denominateur)];
-    if (traductionInstallee()) {
+    const char *number = cardinals[static_cast<std::size_t>(numerator)];
+    const char *part = ordinals[static_cast<std::size_t>(denominator)];
+    if (hasTranslator()) {
         //: A fraction in words: %1 the numerator's word, %2 the part, in
         //: the plural form that goes with the numerator ("three quarters").
         const char *fraction = QUADRIVEL_TRANSLATE_NOOP("Fraction", "%1 %2");
-        return remplir(traduire("Fraction", fraction),
-                       {traduire("Fraction", nombre), traduire("Fraction", partie, numerateur)});
+        return fill(translated("Fraction", fraction),
+                    {translated("Fraction", number), translated("Fraction", part, numerator)});
     }
-    std::string nom = partie;
+    std::string name = part;
     // "tiers" is the same in the plural; the others take an s.
-    if (numerateur > 1 && denominateur != 3)
-        nom += 's';
-    return std::string(nombre) + ' ' + nom;
+    if (numerator > 1 && denominator != 3)
+        name += 's';
+    return std::string(number) + ' ' + name;
 }
 
-std::string consigneAffichee()
+std::string instructionOnScreen()
 {
     //: On screen, with the stacked fraction drawn in the gap of spaces,
     //: which must hold the fraction and two spaces each side; the fraction
     //: moves to the gap's middle when it is not there already
     //: (tst_translatedwindow measures it). The whole line must fit in 596
     //: pixels.
-    return traduire("Exercise", QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez            du rectangle "
-                                                                     "(clique sur une case pour la "
-                                                                     "colorier ou la décolorer)"));
+    return translated("Exercise", QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez            du rectangle "
+                                                                      "(clique sur une case pour la "
+                                                                      "colorier ou la décolorer)"));
 }
 
-std::string consigneEnMots(int numerateur, int denominateur, int nbCases)
+std::string instructionInWords(int numerator, int denominator, int nbCases)
 {
     //: The instruction as a screen reader reads it: %1 the fraction in
     //: words, %2 the number of cells. A comma for the brackets, which a
     //: screen reader would name.
-    const char *modele = QUADRIVEL_TRANSLATE_NOOP(
+    const char *pattern = QUADRIVEL_TRANSLATE_NOOP(
         "Exercise",
         "Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.");
-    return remplir(traduire("Exercise", modele),
-                   {fractionEnMots(numerateur, denominateur), std::to_string(nbCases)});
+    return fill(translated("Exercise", pattern),
+                {fractionInWords(numerator, denominator), std::to_string(nbCases)});
 }
 
-std::string questionEnMots(int numerateur, int denominateur, int nbCases)
+std::string questionInWords(int numerator, int denominator, int nbCases)
 {
     //: The question, said as it appears: %1 the fraction in words, %2 the
     //: number of cells.
-    const char *modele = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez %1 du rectangle de %2 cases.");
-    return remplir(traduire("Exercise", modele),
-                   {fractionEnMots(numerateur, denominateur), std::to_string(nbCases)});
+    const char *pattern = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Coloriez %1 du rectangle de %2 cases.");
+    return fill(translated("Exercise", pattern),
+                {fractionInWords(numerator, denominator), std::to_string(nbCases)});
 }
 
-std::string nomDeCase(int ligne, int colonne)
+std::string cellName(int row, int column)
 {
     //: A cell as a screen reader names it: %1 its row, %2 its column.
-    const char *modele = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Ligne %1, colonne %2");
-    return remplir(traduire("Exercise", modele), {std::to_string(ligne), std::to_string(colonne)});
+    const char *pattern = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Ligne %1, colonne %2");
+    return fill(translated("Exercise", pattern), {std::to_string(row), std::to_string(column)});
 }
 
-std::string casesColoriees(int nombre, int nbCases)
+std::string colouredCount(int count, int nbCases)
 {
     const std::string total = std::to_string(nbCases);
     //: %1 the number of cells of the rectangle.
-    const char *aucune = QUADRIVEL_TRANSLATE_NOOP("Exercise", "aucune case coloriée sur %1");
+    const char *none = QUADRIVEL_TRANSLATE_NOOP("Exercise", "aucune case coloriée sur %1");
     //: %1 the number of cells of the rectangle.
-    const char *une = QUADRIVEL_TRANSLATE_NOOP("Exercise", "1 case coloriée sur %1");
+    const char *one = QUADRIVEL_TRANSLATE_NOOP("Exercise", "1 case coloriée sur %1");
     //: Two cells or more; %1 the number of cells of the rectangle.
-    const char *plusieurs = QUADRIVEL_TRANSLATE_N_NOOP("Exercise", "%n cases coloriées sur %1");
-    if (nombre == 0)
-        return remplir(traduire("Exercise", aucune), {total});
-    if (nombre == 1)
-        return remplir(traduire("Exercise", une), {total});
-    return remplir(traduire("Exercise", plusieurs, nombre), {total});
+    const char *several = QUADRIVEL_TRANSLATE_N_NOOP("Exercise", "%n cases coloriées sur %1");
+    if (count == 0)
+        return fill(translated("Exercise", none), {total});
+    if (count == 1)
+        return fill(translated("Exercise", one), {total});
+    return fill(translated("Exercise", several, count), {total});
 }
 
-std::string toutColorie(int nbCases)
+std::string allColoured(int nbCases)
 {
     //: What the paint pot did; %1 says how many cells are coloured
     //: ("12 cases coloriées sur 12").
-    const char *modele = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Tout le rectangle est colorié, %1.");
-    return remplir(traduire("Exercise", modele), {casesColoriees(nbCases, nbCases)});
+    const char *pattern = QUADRIVEL_TRANSLATE_NOOP("Exercise", "Tout le rectangle est colorié, %1.");
+    return fill(translated("Exercise", pattern), {colouredCount(nbCases, nbCases)});
 }

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders depend one way: ui/ on exercise/, platform/ and resources/,
 # exercise/ on platform/'s colour type alone, platform/ on no other folder.
-# Fails on any include that goes the other way, on a relative include and
-# on Qt in the rules.
+# Fails on any include that goes the other way, on a relative include, on
+# Qt in the exercise, and on a file of ui/ other than main.cpp that reaches
+# the window through the global fm rather than being given it.
 #   layering.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -28,11 +29,18 @@ platform
 ui exercise/ platform/ resources/
 resources
 TABLE
-    # The rules are tested without a window: no Qt there, bar the colour.
-    grep -HnE '^#include <Q' exercise/* | sed 's/^/Qt in the rules: /' || true
+    # The exercise is played without a window: no Qt there.
+    grep -HnE '^#include <Q' exercise/* | sed 's/^/Qt in the exercise: /' || true
+    # fm outside strings and comments, but where it is declared and defined.
+    for file in ui/*.h ui/*.cpp; do
+        [ "$file" = ui/main.cpp ] && continue
+        sed -E 's://.*$::; s/"([^"\\]|\\.)*"/""/g' "$file" | grep -nw fm \
+            | grep -vE '^[0-9]+:(extern )?Tfm \*fm( = nullptr)?;$' \
+            | sed "s|^|$file reaches the window through fm: |" || true
+    done
 )
 if [ -n "$failures" ]; then
     echo "$failures"
     exit 1
 fi
-echo "layering: ui -> exercise -> platform, no include the other way"
+echo "layering: ui -> exercise -> platform, no include the other way, fm in main alone"

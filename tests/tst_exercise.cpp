@@ -3,7 +3,6 @@
 // shapes, colouring, the paint bucket, answers, points, messages and the
 // congratulation's one-second life.
 #include "exercise/rules.h"
-#include "exercise/state.h"
 #include "tests/windowfixture.h"
 
 #include "platform/messagebox.h"
@@ -46,8 +45,8 @@ private slots:
     void cellToggles();
     void colouredCellsShow_data();
     void colouredCellsShow();
-    void paintBucket_data();
-    void paintBucket();
+    void paintPot_data();
+    void paintPot();
     void attempts_data();
     void attempts();
     void doubleClickOnValider_data();
@@ -70,13 +69,13 @@ void TestExercise::startShowsTheExercise()
                                        fm->speed, fm->quit})
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(!fm->felicit->isVisible());
-    QCOMPARE(int(numQuestion), 1);
-    QCOMPARE(int(score), 0);
-    QCOMPARE(int(nbColoriees), 0);
-    QVERIFY(premierEssai);
-    QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(serie[1].nbCases));
-    QCOMPARE(fm->nume->caption(), QString::number(serie[1].numerateur));
-    QCOMPARE(fm->deno->caption(), QString::number(serie[1].denominateur));
+    QCOMPARE(int(play().numQuestion), 1);
+    QCOMPARE(int(play().score), 0);
+    QCOMPARE(int(play().nbColoriees), 0);
+    QVERIFY(play().premierEssai);
+    QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(play().series.serie[1].nbCases));
+    QCOMPARE(fm->nume->caption(), QString::number(play().series.serie[1].numerateur));
+    QCOMPARE(fm->deno->caption(), QString::number(play().series.serie[1].denominateur));
     QCOMPARE(WindowFixture::colouredCells(), 0);
 }
 
@@ -96,21 +95,21 @@ void TestExercise::shapeChanges()
     QFETCH(int, to);
     window->startWith({{std::uint8_t(from), 1, 3, couleurs[1]}, {std::uint8_t(to), 1, 4, couleurs[2]}});
     if (from == 15)
-        serie[1].denominateur = 5;
+        play().series.serie[1].denominateur = 5;
     if (to == 15)
-        serie[2].denominateur = 5;
+        play().series.serie[2].denominateur = 5;
     QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(from));
 
     // Leave the first question coloured by the bucket, then fail it twice.
     WindowFixture::click(fm->speed);
     WindowFixture::click(fm->valid);
     WindowFixture::click(fm->valid);
-    QCOMPARE(int(numQuestion), 2);
+    QCOMPARE(int(play().numQuestion), 2);
     QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(to));
     QCOMPARE(WindowFixture::colouredCells(), 0);
-    for (EditBox *cell : cases)
+    for (EditBox *cell : fm->cases)
         QCOMPARE(cell->color(), clWhite);   // hidden ones too
-    QCOMPARE(int(nbColoriees), 0);
+    QCOMPARE(int(play().nbColoriees), 0);
 }
 
 void TestExercise::cellToggles()
@@ -121,21 +120,21 @@ void TestExercise::cellToggles()
     QCOMPARE(fm->Edit14->color(), couleurs[6]);
     // The colour shows: red 195, green 0, blue 115 in the middle of the cell.
     QCOMPARE(WindowFixture::onScreen(fm->Edit14).pixelColor(20, 20), QColor(195, 0, 115));
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
 
     WindowFixture::click(fm->Edit14);   // the same cell again: white, on screen too
     QCOMPARE(fm->Edit14->tag(), 0);
     QCOMPARE(fm->Edit14->color(), clWhite);
     QCOMPARE(WindowFixture::onScreen(fm->Edit14).pixelColor(20, 20), QColor(Qt::white));
-    QCOMPARE(int(nbColoriees), 0);
+    QCOMPARE(int(play().nbColoriees), 0);
 
     WindowFixture::click(fm->Edit3);
     WindowFixture::click(fm->Edit14);
-    QCOMPARE(int(nbColoriees), 2);
+    QCOMPARE(int(play().nbColoriees), 2);
     WindowFixture::click(fm->Edit14);
     QCOMPARE(fm->Edit14->tag(), 0);
     QCOMPARE(fm->Edit14->color(), clWhite);
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
     QCOMPARE(fm->Edit3->tag(), 1);
 
     // A press on one cell released on another is no click.
@@ -145,7 +144,7 @@ void TestExercise::cellToggles()
     // Two quick clicks are two clicks.
     QTest::mouseDClick(fm->Edit6, Qt::LeftButton);
     QCOMPARE(fm->Edit6->tag(), 0);
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
 }
 
 void TestExercise::colouredCellsShow_data()
@@ -197,10 +196,10 @@ void TestExercise::colouredCellsShow()
         QCOMPARE(cleared.pixelColor(p), QColor(Qt::white));
 }
 
-void TestExercise::paintBucket_data()
+void TestExercise::paintPot_data()
 {
     QTest::addColumn<int>("nbCases");
-    QTest::addColumn<int>("denominateur");
+    QTest::addColumn<int>("denominator");
     QTest::addColumn<int>("colouredBefore");
     QTest::newRow("12, none before") << 12 << 3 << 0;
     QTest::newRow("15, some before") << 15 << 5 << 4;
@@ -208,29 +207,29 @@ void TestExercise::paintBucket_data()
     QTest::newRow("20, some before") << 20 << 10 << 7;
 }
 
-void TestExercise::paintBucket()
+void TestExercise::paintPot()
 {
     QFETCH(int, nbCases);
-    QFETCH(int, denominateur);
+    QFETCH(int, denominator);
     QFETCH(int, colouredBefore);
-    window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(denominateur), couleurs[8]}});
+    window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(denominator), couleurs[8]}});
     WindowFixture::colour(colouredBefore);
-    QCOMPARE(int(nbColoriees), colouredBefore);
+    QCOMPARE(int(play().nbColoriees), colouredBefore);
     WindowFixture::onScreen(fm);   // the child looks before the pot
 
     WindowFixture::click(fm->speed);
-    QCOMPARE(int(nbColoriees), nbCases);
+    QCOMPARE(int(play().nbColoriees), nbCases);
     for (std::size_t i = 1; i <= 20; ++i) {
-        const bool inShape = caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i));
-        QCOMPARE(cases[i]->tag(), inShape ? 1 : 0);
-        QCOMPARE(cases[i]->color(), inShape ? couleurs[8] : clWhite);
-        if (inShape)   // and the screen shows it: red 0, green 220, blue 160
-            QCOMPARE(WindowFixture::onScreen(cases[i]).pixelColor(20, 20), QColor(0, 220, 160));
+        const bool ofShape = inShape(std::uint8_t(nbCases), std::uint8_t(i));
+        QCOMPARE(fm->cases[i]->tag(), ofShape ? 1 : 0);
+        QCOMPARE(fm->cases[i]->color(), ofShape ? couleurs[8] : clWhite);
+        if (ofShape)   // and the screen shows it: red 0, green 220, blue 160
+            QCOMPARE(WindowFixture::onScreen(fm->cases[i]).pixelColor(20, 20), QColor(0, 220, 160));
     }
 
     WindowFixture::click(fm->Edit2);
     QCOMPARE(fm->Edit2->tag(), 0);
-    QCOMPARE(int(nbColoriees), nbCases - 1);
+    QCOMPARE(int(play().nbColoriees), nbCases - 1);
     QCOMPARE(WindowFixture::colouredCells(), nbCases - 1);
 }
 
@@ -262,21 +261,21 @@ void TestExercise::attempts()
     WindowFixture::colour(first);
     WindowFixture::click(fm->valid);
     if (second >= 0) {
-        QCOMPARE(int(numQuestion), 1);   // the question stays, cells as they were
-        QVERIFY(!premierEssai);
+        QCOMPARE(int(play().numQuestion), 1);   // the question stays, cells as they were
+        QVERIFY(!play().premierEssai);
         QCOMPARE(WindowFixture::colouredCells(), first);
         WindowFixture::click(fm->speed);
         for (int i = 15; i > second; --i) {   // uncolour down to `second`
             const std::size_t cell = i <= 12 ? std::size_t(i) : std::size_t(i + 4);
-            WindowFixture::click(cases[cell]);
+            WindowFixture::click(fm->cases[cell]);
         }
-        QCOMPARE(int(nbColoriees), second);
+        QCOMPARE(int(play().nbColoriees), second);
         WindowFixture::click(fm->valid);
     }
     QCOMPARE(window->messages, messages);
-    QCOMPARE(int(numQuestion), 2);
-    QCOMPARE(int(score), points);
-    QVERIFY(premierEssai);
+    QCOMPARE(int(play().numQuestion), 2);
+    QCOMPARE(int(play().score), points);
+    QVERIFY(play().premierEssai);
     QCOMPARE(fm->felicit->isVisible(), points > 0);
 
     // An expected count of one keeps " cases.".
@@ -317,9 +316,9 @@ void TestExercise::doubleClickOnValider()
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     WindowFixture::clickTwice(fm->valid, quick ? interval / 3 : interval + 100);
     QCOMPARE(window->messages, messages);
-    QCOMPARE(int(numQuestion), 2);
-    QCOMPARE(int(score), points);
-    QCOMPARE(premierEssai, firstAttempt);
+    QCOMPARE(int(play().numQuestion), 2);
+    QCOMPARE(int(play().score), points);
+    QCOMPARE(play().premierEssai, firstAttempt);
 
     // The double-click is over: the next press of "Valider", by the
     // keyboard or a screen reader, judges the question, fresh or not.
@@ -347,12 +346,12 @@ void TestExercise::wholeSeries()
         window->messages.clear();
         window->titles.clear();
         window->startWith(tenQuestions());
-        QCOMPARE(int(score), 0);
-        QCOMPARE(int(numQuestion), 1);
+        QCOMPARE(int(play().score), 0);
+        QCOMPARE(int(play().numQuestion), 1);
         for (int k = 1; k <= 10; ++k) {
-            QCOMPARE(int(numQuestion), k);
+            QCOMPARE(int(play().numQuestion), k);
             if (right) {
-                WindowFixture::colour(nombreAttendu(serie[std::size_t(k)]));
+                WindowFixture::colour(expectedCount(play().series.serie[std::size_t(k)]));
                 WindowFixture::click(fm->valid);
             } else {
                 WindowFixture::click(fm->valid);
@@ -375,8 +374,8 @@ void TestExercise::wholeSeries()
         QCOMPARE(fm->felicit->isVisible(), right);
         QTRY_VERIFY_WITH_TIMEOUT(!fm->felicit->isVisible(), 3000);
         QCOMPARE(WindowFixture::visibleCells(), QList<int>{});
-        QCOMPARE(int(score), 0);
-        QCOMPARE(int(numQuestion), 1);
+        QCOMPARE(int(play().score), 0);
+        QCOMPARE(int(play().numQuestion), 1);
     }
 }
 
@@ -388,13 +387,13 @@ void TestExercise::congratulationLastsOneInterval()
     clock.start();
     WindowFixture::click(fm->valid);
     QVERIFY(fm->felicit->isVisible());
-    QCOMPARE(int(numQuestion), 2);   // the next question is there at once
+    QCOMPARE(int(play().numQuestion), 2);   // the next question is there at once
 
     // A second right answer within the second does not prolong it.
     QTest::qWait(500);
     WindowFixture::colour(8);
     WindowFixture::click(fm->valid);
-    QCOMPARE(int(numQuestion), 3);
+    QCOMPARE(int(play().numQuestion), 3);
     QTRY_VERIFY_WITH_TIMEOUT(!fm->felicit->isVisible(), 3000);
     const qint64 shownFor = clock.elapsed();
     QVERIFY2(shownFor >= 950 && shownFor < 1400, qPrintable(QString::number(shownFor)));
@@ -469,9 +468,9 @@ void TestExercise::messageBoxHoldsTheWindow()
     WindowFixture::click(fm->valid);   // no cell coloured: wrong
     QCOMPARE(mostBoxes, 1);
     QVERIFY(!cellColoured);
-    QCOMPARE(int(nbColoriees), 0);
-    QVERIFY(!premierEssai);   // the one answer judged
-    QCOMPARE(int(numQuestion), 1);
+    QCOMPARE(int(play().nbColoriees), 0);
+    QVERIFY(!play().premierEssai);   // the one answer judged
+    QCOMPARE(int(play().numQuestion), 1);
 }
 
 QTEST_MAIN(TestExercise)

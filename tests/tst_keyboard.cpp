@@ -3,7 +3,6 @@
 // lie on screen, Space colours the focused cell, Tab and Space reach and
 // press the buttons, and a whole series is played from the keyboard.
 #include "exercise/rules.h"
-#include "exercise/state.h"
 #include "tests/windowfixture.h"
 
 #include <QApplication>
@@ -108,10 +107,10 @@ void TestKeyboard::arrowsOnTheKeypad()
     QFETCH(int, key);
     QFETCH(int, to);
     window->startWith({{20, 1, 4, couleurs[1]}});
-    cases[std::size_t(from)]->setFocus(Qt::TabFocusReason);
+    fm->cases[std::size_t(from)]->setFocus(Qt::TabFocusReason);
     press(key, Qt::KeypadModifier);
-    QCOMPARE(focusedCell(), cases[std::size_t(to)]);
-    QCOMPARE(int(nbColoriees), 0);
+    QCOMPARE(focusedCell(), fm->cases[std::size_t(to)]);
+    QCOMPARE(int(play().nbColoriees), 0);
 }
 
 void TestKeyboard::arrows()
@@ -121,10 +120,10 @@ void TestKeyboard::arrows()
     QFETCH(int, key);
     QFETCH(int, to);
     window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(nbCases), couleurs[1]}});
-    cases[std::size_t(from)]->setFocus(Qt::TabFocusReason);
+    fm->cases[std::size_t(from)]->setFocus(Qt::TabFocusReason);
     press(key);
-    QCOMPARE(focusedCell(), cases[std::size_t(to)]);
-    QCOMPARE(int(nbColoriees), 0);   // moving colours nothing
+    QCOMPARE(focusedCell(), fm->cases[std::size_t(to)]);
+    QCOMPARE(int(play().nbColoriees), 0);   // moving colours nothing
 }
 
 void TestKeyboard::spaceActsAsAClick()
@@ -134,7 +133,7 @@ void TestKeyboard::spaceActsAsAClick()
     press(Qt::Key_Space);
     QCOMPARE(fm->Edit6->tag(), 1);
     QCOMPARE(fm->Edit6->color(), couleurs[4]);
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
     press(Qt::Key_Right);
     press(Qt::Key_Space);
     QCOMPARE(fm->Edit7->tag(), 1);
@@ -142,11 +141,11 @@ void TestKeyboard::spaceActsAsAClick()
     press(Qt::Key_Space);   // the same as a second click: white again
     QCOMPARE(fm->Edit6->tag(), 0);
     QCOMPARE(fm->Edit6->color(), clWhite);
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
     // Letters do nothing to a cell.
     press(Qt::Key_A);
     QCOMPARE(fm->Edit6->tag(), 0);
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
 }
 
 void TestKeyboard::focusMarkOnlyForTheKeyboard()
@@ -213,7 +212,7 @@ void TestKeyboard::focusMarkOnEveryControl()
     if (inSeries) {
         window->startWith({{12, 1, 3, couleurs[5]}});
         WindowFixture::click(fm->Edit3);                    // pale pink
-        serie[1].couleur = couleurs[6];
+        play().series.serie[1].couleur = couleurs[6];
         WindowFixture::click(fm->Edit4);                    // dark purple
     }
     auto *control = fm->findChild<QWidget *>(name);
@@ -307,7 +306,7 @@ void TestKeyboard::keysOnACell()
     QCOMPARE(fm->Edit6->tag(), 0);   // nothing while it is held
     QTest::simulateEvent(fm->Edit6, false, key, modifiers, QString(), false);
     QCOMPARE(fm->Edit6->tag(), toggled);
-    QCOMPARE(int(nbColoriees), toggled);
+    QCOMPARE(int(play().nbColoriees), toggled);
     QCOMPARE(WindowFixture::onScreen(fm->Edit6).pixelColor(20, 20),
              toggled ? QColor(250, 190, 130) : QColor(Qt::white));
 }
@@ -322,9 +321,9 @@ void TestKeyboard::enterOnACellClicked()
     press(Qt::Key_Return);
     press(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(fm->Edit4->tag(), 1);
-    QCOMPARE(int(nbColoriees), 4);
+    QCOMPARE(int(play().nbColoriees), 4);
     QVERIFY(window->messages.isEmpty());
-    QCOMPARE(int(numQuestion), 1);
+    QCOMPARE(int(play().numQuestion), 1);
 }
 
 void TestKeyboard::questionSaidOnComingBack_data()
@@ -352,7 +351,7 @@ void TestKeyboard::questionSaidOnComingBack()
     QVERIFY(start);
     start->setFocus(Qt::TabFocusReason);
     const QString nothing = QStringLiteral("(nothing yet)");
-    fm->annoncer(nothing.toStdString());
+    fm->announce(nothing.toStdString());
     press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     QVERIFY(QApplication::focusWidget() != start);
     QCOMPARE(fm->announcer()->lastSaid(),
@@ -375,18 +374,18 @@ void TestKeyboard::focusAtEachStep()
     press(Qt::Key_Space);   // the one cell 1/12 asks for
     tabTo(fm->valid);
     press(Qt::Key_Return);   // right
-    QCOMPARE(int(numQuestion), 2);
+    QCOMPARE(int(play().numQuestion), 2);
     QCOMPARE(QApplication::focusWidget(), fm->Edit1);
     tabTo(fm->valid);
     press(Qt::Key_Space);   // wrong: the question stays, and so does the focus
     QCOMPARE(QApplication::focusWidget(), fm->valid);
     press(Qt::Key_Space);   // wrong again: the next question
-    QCOMPARE(int(numQuestion), 3);
+    QCOMPARE(int(play().numQuestion), 3);
     QCOMPARE(QApplication::focusWidget(), fm->Edit1);
 
     WindowFixture::click(fm->valid);   // with the mouse
     WindowFixture::click(fm->valid);
-    QCOMPARE(int(numQuestion), 4);
+    QCOMPARE(int(play().numQuestion), 4);
     QCOMPARE(QApplication::focusWidget(), fm->Edit1);
     QVERIFY(!fm->Edit1->showsFocusMark());
 
@@ -419,7 +418,7 @@ void TestKeyboard::arrowsStayOnButtons()
         QCOMPARE(QApplication::focusWidget(), button);
     }
     QVERIFY(fm->isVisible());
-    QCOMPARE(int(nbColoriees), 0);
+    QCOMPARE(int(play().nbColoriees), 0);
     QVERIFY(window->messages.isEmpty());
 }
 
@@ -439,7 +438,7 @@ void TestKeyboard::toFirstCell()
         press(Qt::Key_Left);
         press(Qt::Key_Up);
     }
-    QCOMPARE(focusedCell(), cases[1]);
+    QCOMPARE(focusedCell(), fm->cases[1]);
 }
 
 void TestKeyboard::colourFromKeyboard(int n)
@@ -468,10 +467,10 @@ void TestKeyboard::wholeSeriesFromTheKeyboard()
     press(Qt::Key_Space);
     QVERIFY(fm->valid->isVisible());
     for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(int(numQuestion), k);
+        QCOMPARE(int(play().numQuestion), k);
         toFirstCell();
-        colourFromKeyboard(nombreAttendu(serie[numQuestion]));
-        QCOMPARE(int(nbColoriees), int(nombreAttendu(serie[numQuestion])));
+        colourFromKeyboard(expectedCount(play().series.serie[play().numQuestion]));
+        QCOMPARE(int(play().nbColoriees), int(expectedCount(play().series.serie[play().numQuestion])));
         tabTo(fm->valid);
         press(Qt::Key_Space);
     }
@@ -483,7 +482,7 @@ void TestKeyboard::wholeSeriesFromTheKeyboard()
     press(Qt::Key_Space);
     tabTo(fm->speed);
     press(Qt::Key_Space);
-    QCOMPARE(int(nbColoriees), int(serie[1].nbCases));
+    QCOMPARE(int(play().nbColoriees), int(play().series.serie[1].nbCases));
 }
 
 QTEST_MAIN(TestKeyboard)

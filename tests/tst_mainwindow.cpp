@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control's kind, place, text and settings, the
 // idle screen, the end of the program, and what a screen reader is told.
-#include "exercise/state.h"
 #include "tests/windowfixture.h"
-#include "ui/exercisescreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -218,7 +216,7 @@ void TestMainWindow::idleScreen()
 void TestMainWindow::cellsGatheredInOrder()
 {
     for (std::size_t i = 1; i <= 20; ++i)
-        QCOMPARE(cases[i]->objectName(), QString("Edit%1").arg(i));
+        QCOMPARE(fm->cases[i]->objectName(), QString("Edit%1").arg(i));
 }
 
 void TestMainWindow::quitEndsTheProgram_data()
@@ -279,10 +277,10 @@ void TestMainWindow::accessibleNames()
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(fm->Edit9->tag(), 1);
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
     QVERIFY(cell->state().checked);
     actions->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(int(nbColoriees), 0);
+    QCOMPARE(int(play().nbColoriees), 0);
     WindowFixture::click(fm->speed);
     QVERIFY(QAccessible::queryAccessibleInterface(fm->Edit12)->state().checked);
 
@@ -320,11 +318,11 @@ void TestMainWindow::cellsNamedByTheirPlace()
     window->startWith({{15, 1, 5, couleurs[1]}});
     for (int size : {15, 20}) {
         WindowFixture::setSerie({{std::uint8_t(size), 1, 5, couleurs[1]}});
-        afficherQuestion();
+        fm->afficherQuestion(play().afficherQuestion());
         QCOMPARE(WindowFixture::visibleCells().size(), size);
         for (std::size_t i = 1; i <= 20; ++i) {
-            if (cases[i]->isVisible())
-                QCOMPARE(accessibleText(cases[i], QAccessible::Name), QString::fromUtf8(names[i - 1]));
+            if (fm->cases[i]->isVisible())
+                QCOMPARE(accessibleText(fm->cases[i], QAccessible::Name), QString::fromUtf8(names[i - 1]));
         }
     }
 }
@@ -374,7 +372,7 @@ void TestMainWindow::whatIsAnnounced()
     const auto changed = [](int from, int to, bool checked) {
         QStringList said;
         for (int i = from; i <= to; ++i)
-            said << accessibleText(cases[std::size_t(i)], QAccessible::Name)
+            said << accessibleText(fm->cases[std::size_t(i)], QAccessible::Name)
                     + (checked ? ", cochée" : ", non cochée");
         return said;
     };

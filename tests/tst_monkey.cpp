@@ -6,7 +6,6 @@
 // failure names its seed and step; replay it with
 //   QUADRIVEL_MONKEY_SEED=<seed> QUADRIVEL_MONKEY_ACTIONS=<n> tst_monkey
 #include "exercise/series.h"
-#include "exercise/state.h"
 #include "tests/windowfixture.h"
 
 #include <QApplication>
@@ -77,7 +76,7 @@ Monkey::Monkey(std::uint64_t seed)
     , seed_(seed)
 {
     // After the window is made, whose start seeds from the clock.
-    randomizeWith(std::uint32_t(seed));
+    ::play().randomizeWith(std::uint32_t(seed));
     window_.whileBoxOpen = [this] {
         // The timer may fire while the child reads the box.
         if (chance_() % 3 == 0)
@@ -161,7 +160,7 @@ void Monkey::act()
 
 void Monkey::clickCell(int number)
 {
-    WindowFixture::click(cases[std::size_t(number)]);
+    WindowFixture::click(fm->cases[std::size_t(number)]);
     if (!coloured_.erase(number))
         coloured_.insert(number);
 }
@@ -209,7 +208,7 @@ void Monkey::check()
     }
     QVERIFY2(fm->felicit->isVisible() == congratulating_,
              qPrintable(at + QStringLiteral(": \"Bonne réponse !\" shows: %1").arg(fm->felicit->isVisible())));
-    QVERIFY2(int(score) == earned_, qPrintable(at + QStringLiteral(": score %1, earned %2").arg(score).arg(earned_)));
+    QVERIFY2(int(::play().score) == earned_, qPrintable(at + QStringLiteral(": score %1, earned %2").arg(::play().score).arg(earned_)));
 
     if (!inSeries_) {
         // The idle screen: "Nouvelle série" and "Quitter" alone.
@@ -223,8 +222,8 @@ void Monkey::check()
     for (QWidget *w : QList<QWidget *>{fm->consigne, fm->trait, fm->nume, fm->deno, fm->valid, fm->speed, fm->quit})
         QVERIFY2(w->isVisible(), qPrintable(at + ": " + w->objectName() + " is hidden"));
     QVERIFY2(!fm->nouveau->isVisible(), qPrintable(at));
-    QVERIFY2(int(numQuestion) == question_, qPrintable(at));
-    QVERIFY2(premierEssai == firstAttempt_, qPrintable(at));
+    QVERIFY2(int(::play().numQuestion) == question_, qPrintable(at));
+    QVERIFY2(::play().premierEssai == firstAttempt_, qPrintable(at));
 
     // The rectangle: one of the four shapes, a proper fraction of it.
     QVERIFY2(WindowFixture::visibleCells() == shape_, qPrintable(at + ": the shape changed"));
@@ -236,7 +235,7 @@ void Monkey::check()
     // The cells: the monkey's coloured ones in one colour, the others white.
     TColor colour = clWhite;
     for (int i = 1; i <= 20; ++i) {
-        EditBox *cell = cases[std::size_t(i)];
+        EditBox *cell = fm->cases[std::size_t(i)];
         if (coloured_.count(i)) {
             if (colour == clWhite)
                 colour = cell->color();
@@ -247,8 +246,8 @@ void Monkey::check()
                      qPrintable(at + QStringLiteral(": cell %1 is not white").arg(i)));
         }
     }
-    QVERIFY2(int(nbColoriees) == int(coloured_.size()),
-             qPrintable(at + QStringLiteral(": count %1, coloured %2").arg(nbColoriees).arg(coloured_.size())));
+    QVERIFY2(int(::play().nbColoriees) == int(coloured_.size()),
+             qPrintable(at + QStringLiteral(": count %1, coloured %2").arg(::play().nbColoriees).arg(coloured_.size())));
 }
 
 } // namespace

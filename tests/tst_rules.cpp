@@ -44,20 +44,20 @@ void TestRules::shapes()
 {
     QFETCH(int, nbCases);
     QFETCH(QList<int>, cells);
-    QList<int> inShape;
+    QList<int> shown;
     for (int i = 0; i <= 21; ++i) {
-        if (caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i)))
-            inShape << i;
+        if (inShape(std::uint8_t(nbCases), std::uint8_t(i)))
+            shown << i;
     }
-    QCOMPARE(inShape, cells);
-    QCOMPARE(inShape.size(), nbCases);
+    QCOMPARE(shown, cells);
+    QCOMPARE(shown.size(), nbCases);
 }
 
 void TestRules::expectedCount_data()
 {
     QTest::addColumn<int>("nbCases");
-    QTest::addColumn<int>("numerateur");
-    QTest::addColumn<int>("denominateur");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
     QTest::addColumn<int>("expected");
     // Every question the draw can make: 104 rows.
     for (const auto &[size, denominators] : denominatorsBySize) {
@@ -72,37 +72,37 @@ void TestRules::expectedCount_data()
 void TestRules::expectedCount()
 {
     QFETCH(int, nbCases);
-    QFETCH(int, numerateur);
-    QFETCH(int, denominateur);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
     QFETCH(int, expected);
-    const TQuestion q{std::uint8_t(nbCases), std::uint8_t(numerateur), std::uint8_t(denominateur),
+    const TQuestion q{std::uint8_t(nbCases), std::uint8_t(numerator), std::uint8_t(denominator),
                       couleurs[1]};
-    QCOMPARE(int(nombreAttendu(q)), expected);
+    QCOMPARE(int(::expectedCount(q)), expected);
 }
 
 void TestRules::pointsAndEnd()
 {
-    QCOMPARE(int(pointsGagnes(true)), 2);
-    QCOMPARE(int(pointsGagnes(false)), 1);
+    QCOMPARE(int(pointsFor(true)), 2);
+    QCOMPARE(int(pointsFor(false)), 1);
     for (int k = 1; k <= 9; ++k)
-        QVERIFY(!derniereQuestion(std::uint8_t(k)));
-    QVERIFY(derniereQuestion(10));
+        QVERIFY(!isLastQuestion(std::uint8_t(k)));
+    QVERIFY(isLastQuestion(10));
 }
 
 void TestRules::messages_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first wrong") << QString::fromStdString(messageEssayezEncore())
+    QTest::newRow("first wrong") << QString::fromStdString(tryAgainMessage())
                                  << QStringLiteral("Non, essayez encore");
-    QTest::newRow("second wrong, 1 cell") << QString::fromStdString(messageIlFallait(1))
+    QTest::newRow("second wrong, 1 cell") << QString::fromStdString(expectedMessage(1))
                                           << QStringLiteral("Non, il fallait colorier 1 cases.");
     QTest::newRow("second wrong, 19 cells")
-        << QString::fromStdString(messageIlFallait(19))
+        << QString::fromStdString(expectedMessage(19))
         << QStringLiteral("Non, il fallait colorier 19 cases.");
-    QTest::newRow("end, 0") << QString::fromStdString(messageTermine(0))
+    QTest::newRow("end, 0") << QString::fromStdString(endMessage(0))
                             << QStringLiteral("C'est terminé ! Votre score est 0 sur 20");
-    QTest::newRow("end, 20") << QString::fromStdString(messageTermine(20))
+    QTest::newRow("end, 20") << QString::fromStdString(endMessage(20))
                              << QStringLiteral("C'est terminé ! Votre score est 20 sur 20");
 }
 
@@ -115,8 +115,8 @@ void TestRules::messages()
 
 void TestRules::fractionWords_data()
 {
-    QTest::addColumn<int>("numerateur");
-    QTest::addColumn<int>("denominateur");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
     QTest::addColumn<QString>("words");
     // Every denominator, singular and plural; every numerator up to 19.
     QTest::newRow("1/2") << 1 << 2 << "un demi";
@@ -153,10 +153,10 @@ void TestRules::fractionWords_data()
 
 void TestRules::fractionWords()
 {
-    QFETCH(int, numerateur);
-    QFETCH(int, denominateur);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
     QFETCH(QString, words);
-    QCOMPARE(QString::fromStdString(fractionEnMots(numerateur, denominateur)), words);
+    QCOMPARE(QString::fromStdString(fractionInWords(numerator, denominator)), words);
 }
 
 // Every fraction the draw can make is said, and said apart from the others
@@ -168,7 +168,7 @@ void TestRules::everyFractionHasItsOwnWords()
     for (const auto &[size, denominators] : denominatorsBySize) {
         for (int d : denominators) {
             for (int n = 1; n < d; ++n) {
-                const QString words = QString::fromStdString(fractionEnMots(n, d));
+                const QString words = QString::fromStdString(fractionInWords(n, d));
                 if (said.contains(words))
                     continue;   // the same fraction on another size
                 QVERIFY2(words.split(' ').size() == 2, qPrintable(QString("%1/%2: %3").arg(n).arg(d).arg(words)));
@@ -185,22 +185,22 @@ void TestRules::spokenTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("the instruction on screen")
-        << QString::fromStdString(consigneAffichee())
+        << QString::fromStdString(instructionOnScreen())
         << "Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)";
     QTest::newRow("the instruction read")
-        << QString::fromStdString(consigneEnMots(3, 4, 12))
+        << QString::fromStdString(instructionInWords(3, 4, 12))
         << "Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour la colorier ou "
            "la décolorer.";
-    QTest::newRow("the question announced") << QString::fromStdString(questionEnMots(7, 20, 20))
+    QTest::newRow("the question announced") << QString::fromStdString(questionInWords(7, 20, 20))
                                             << "Coloriez sept vingtièmes du rectangle de 20 cases.";
-    QTest::newRow("a cell") << QString::fromStdString(nomDeCase(3, 5)) << "Ligne 3, colonne 5";
-    QTest::newRow("no cell coloured") << QString::fromStdString(casesColoriees(0, 15))
+    QTest::newRow("a cell") << QString::fromStdString(cellName(3, 5)) << "Ligne 3, colonne 5";
+    QTest::newRow("no cell coloured") << QString::fromStdString(colouredCount(0, 15))
                                       << "aucune case coloriée sur 15";
-    QTest::newRow("one cell coloured") << QString::fromStdString(casesColoriees(1, 16))
+    QTest::newRow("one cell coloured") << QString::fromStdString(colouredCount(1, 16))
                                        << "1 case coloriée sur 16";
-    QTest::newRow("cells coloured") << QString::fromStdString(casesColoriees(19, 20))
+    QTest::newRow("cells coloured") << QString::fromStdString(colouredCount(19, 20))
                                     << "19 cases coloriées sur 20";
-    QTest::newRow("the paint pot") << QString::fromStdString(toutColorie(12))
+    QTest::newRow("the paint pot") << QString::fromStdString(allColoured(12))
                                    << "Tout le rectangle est colorié, 12 cases coloriées sur 12.";
 }
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The series the tests draw, with its random source.
+Series draw;
+
 using Key = std::tuple<int, int, int>;
 
 Key keyOf(const TQuestion &q)
@@ -63,15 +66,15 @@ public:
     explicit ScriptedSource(std::vector<unsigned> script)
         : script_(std::move(script))
     {
-        setRandomSource([this](unsigned n) { return answer(n); });
+        draw.random.steer([this](unsigned n) { return answer(n); });
     }
-    ~ScriptedSource() { setRandomSource({}); }
+    ~ScriptedSource() { draw.random.steer({}); }
 
     // Draws a series; false when it took more draws than the bound allows.
     bool drawSeries()
     {
         try {
-            genererSerie();
+            draw.genererSerie();
             return true;
         } catch (const RunawayDraw &) {
             return false;
@@ -120,18 +123,18 @@ private slots:
 
 void TestSeries::seriesAreDistinctAndFromTheTables()
 {
-    randomizeWith(20261215);
+    draw.random.randomizeWith(20261215);
     for (int run = 0; run < 2000; ++run) {
-        genererSerie();
+        draw.genererSerie();
         std::set<Key> seen;
-        for (const TQuestion &q : serie) {
+        for (const TQuestion &q : draw.serie) {
             QVERIFY(seen.insert(keyOf(q)).second);
             QVERIFY(denominatorsBySize.count(q.nbCases));
             QVERIFY(contains(denominatorsBySize.at(q.nbCases), q.denominateur));
             QVERIFY(q.numerateur >= 1 && q.numerateur < q.denominateur);
             QVERIFY(contains(couleurs, int(q.couleur)));
             QCOMPARE(q.nbCases % q.denominateur, 0);
-            const int expected = nombreAttendu(q);
+            const int expected = expectedCount(q);
             QVERIFY(expected > 0 && expected < q.nbCases);
         }
     }
@@ -166,8 +169,8 @@ void TestSeries::drawOrder()
     QCOMPARE(source.asked, expectedRanges);
     for (unsigned k = 1; k <= 10; ++k) {
         const int size = tailles[(k - 1) % 4 + 1];
-        QCOMPARE(keyOf(serie[k]), Key(size, size, int(1 + (k - 1) / 4)));
-        QCOMPARE(serie[k].couleur, couleurs[k % 9 + 1]);
+        QCOMPARE(keyOf(draw.serie[k]), Key(size, size, int(1 + (k - 1) / 4)));
+        QCOMPARE(draw.serie[k].couleur, couleurs[k % 9 + 1]);
     }
 }
 
@@ -185,30 +188,30 @@ void TestSeries::rejectedQuestionIsDrawnAgainInPlace()
     QVERIFY2(source.drawSeries(), runaway);
     const std::vector<unsigned> firstAsked(source.asked.begin(), source.asked.begin() + 14);
     QCOMPARE(firstAsked, (std::vector<unsigned>{4, 5, 19, 9, 4, 5, 19, 4, 5, 19, 4, 5, 19, 9}));
-    QCOMPARE(keyOf(serie[1]), Key(12, 2, 1));
-    QCOMPARE(serie[1].couleur, couleurs[5]);
-    QCOMPARE(keyOf(serie[2]), Key(20, 20, 7));
-    QCOMPARE(serie[2].couleur, couleurs[9]);
+    QCOMPARE(keyOf(draw.serie[1]), Key(12, 2, 1));
+    QCOMPARE(draw.serie[1].couleur, couleurs[5]);
+    QCOMPARE(keyOf(draw.serie[2]), Key(20, 20, 7));
+    QCOMPARE(draw.serie[2].couleur, couleurs[9]);
 }
 
 void TestSeries::estNouvelleComparesSizeFractionOnly()
 {
-    serie[1] = {12, 1, 2, couleurs[1]};
-    serie[2] = {16, 1, 2, couleurs[1]};   // same fraction, other size
-    serie[3] = {16, 2, 4, couleurs[2]};   // equivalent fraction, same size
-    serie[4] = {12, 1, 2, couleurs[3]};   // question 1 in another colour
-    serie[5] = {12, 1, 3, couleurs[1]};
-    QVERIFY(estNouvelle(1, 0));
-    QVERIFY(estNouvelle(2, 1));
-    QVERIFY(estNouvelle(3, 2));
-    QVERIFY(!estNouvelle(4, 3));
-    QVERIFY(estNouvelle(5, 4));
-    QVERIFY(!estNouvelle(1, 1));   // a question equals itself
+    draw.serie[1] = {12, 1, 2, couleurs[1]};
+    draw.serie[2] = {16, 1, 2, couleurs[1]};   // same fraction, other size
+    draw.serie[3] = {16, 2, 4, couleurs[2]};   // equivalent fraction, same size
+    draw.serie[4] = {12, 1, 2, couleurs[3]};   // question 1 in another colour
+    draw.serie[5] = {12, 1, 3, couleurs[1]};
+    QVERIFY(draw.estNouvelle(1, 0));
+    QVERIFY(draw.estNouvelle(2, 1));
+    QVERIFY(draw.estNouvelle(3, 2));
+    QVERIFY(!draw.estNouvelle(4, 3));
+    QVERIFY(draw.estNouvelle(5, 4));
+    QVERIFY(!draw.estNouvelle(1, 1));   // a question equals itself
 }
 
 void TestSeries::distributions()
 {
-    randomizeWith(7);
+    draw.random.randomizeWith(7);
     const int runs = 40000;
     std::map<int, long> sizes;
     std::map<int, std::map<int, long>> denominators;
@@ -218,8 +221,8 @@ void TestSeries::distributions()
     // The first question of a series is never refused, so its fields follow
     // the draw's own laws; it is the one to measure.
     for (int run = 0; run < runs; ++run) {
-        genererSerie();
-        const TQuestion &q = serie[1];
+        draw.genererSerie();
+        const TQuestion &q = draw.serie[1];
         ++sizes[q.nbCases];
         ++denominators[q.nbCases][q.denominateur];
         ++numerators[q.denominateur][q.numerateur];
@@ -274,11 +277,11 @@ void TestSeries::distributions()
 
 void TestSeries::everyQuestionIsReachable()
 {
-    randomizeWith(104);
+    draw.random.randomizeWith(104);
     std::set<Key> seen;
     for (int run = 0; run < 3000 && seen.size() < 104; ++run) {
-        genererSerie();
-        for (const TQuestion &q : serie)
+        draw.genererSerie();
+        for (const TQuestion &q : draw.serie)
             seen.insert(keyOf(q));
     }
     QCOMPARE(seen.size(), std::size_t(104));
@@ -290,15 +293,15 @@ void TestSeries::everyQuestionIsReachable()
 
 void TestSeries::clockSeedsDiffer()
 {
-    randomize();
-    genererSerie();
-    const TSerie first = serie;
+    draw.random.randomize();
+    draw.genererSerie();
+    const TSerie first = draw.serie;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    randomize();
-    genererSerie();
+    draw.random.randomize();
+    draw.genererSerie();
     bool same = true;
     for (std::size_t k = 1; k <= nbQuestions; ++k)
-        same = same && keyOf(first[k]) == keyOf(serie[k]) && first[k].couleur == serie[k].couleur;
+        same = same && keyOf(first[k]) == keyOf(draw.serie[k]) && first[k].couleur == draw.serie[k].couleur;
     QVERIFY(!same);
 }
 

@@ -2,10 +2,9 @@
 // The real window in each of its languages: every text in its place, fitting
 // its control, the fraction drawn in the instruction's gap; what a screen
 // reader is told; the titles that stay.
-#include "exercise/state.h"
 #include "platform/application.h"
 #include "tests/windowfixture.h"
-#include "ui/langue.h"
+#include "ui/programlanguage.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -66,7 +65,7 @@ class TestTranslatedWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(utiliserLangue(QLocale(QLocale::French))); }
+    void cleanup() { QVERIFY(useLanguage(QLocale(QLocale::French))); }
 
     void textsFit_data();
     void textsFit();
@@ -90,7 +89,7 @@ void TestTranslatedWindow::textsFit_data()
 void TestTranslatedWindow::textsFit()
 {
     QFETCH(QString, language);
-    QVERIFY(utiliserLangue(QLocale(language)));
+    QVERIFY(useLanguage(QLocale(language)));
     WindowFixture window;
     window.startWith({{20, 19, 20, couleurs[1]}});
     fm->felicit->show();
@@ -136,7 +135,7 @@ void TestTranslatedWindow::fractionFollowsTheGap()
     QFETCH(qreal, zoom);
     if (!QFontDatabase::families().contains(family))
         QSKIP(qPrintable(family + " is not installed"));
-    QVERIFY(utiliserLangue(QLocale(language)));
+    QVERIFY(useLanguage(QLocale(language)));
     WindowFixture window;
     window.startWith({{20, 19, 20, couleurs[1]}});
     QFont font(family);
@@ -214,7 +213,7 @@ void TestTranslatedWindow::playedInTheLanguage()
     QFETCH(QStringList, names);
     QFETCH(QString, instruction);
     QFETCH(QStringList, messages);
-    QVERIFY(utiliserLangue(QLocale(language)));
+    QVERIFY(useLanguage(QLocale(language)));
     QCOMPARE(QLocale().name(), locale);   // what Qt reports to a screen reader
     WindowFixture window;
     QCOMPARE(fm->caption(), QStringLiteral("QUADRIVEL"));

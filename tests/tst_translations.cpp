@@ -4,9 +4,9 @@
 // in every language, and the language chosen from the user's settings.
 #include "exercise/rules.h"
 #include "exercise/words.h"
-#include "platform/language.h"
+#include "platform/languagechoice.h"
 #include "tests/questiontable.h"
-#include "ui/langue.h"
+#include "ui/programlanguage.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,11 +22,11 @@ QString qs(const std::string &text)
 // Every word of the French fractions, singular and plural.
 QSet<QString> frenchFractionWords()
 {
-    utiliserLangue(QLocale(QLocale::French));
+    useLanguage(QLocale(QLocale::French));
     QSet<QString> words;
     for (int d = 2; d <= 20; ++d) {
         for (int n = 0; n <= 20; ++n) {
-            for (const QString &word : qs(fractionEnMots(n, d)).split(' '))
+            for (const QString &word : qs(fractionInWords(n, d)).split(' '))
                 words.insert(word);
         }
     }
@@ -40,7 +40,7 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY(utiliserLangue(QLocale(QLocale::French))); }
+    void cleanup() { QVERIFY(useLanguage(QLocale(QLocale::French))); }
 
     void builtIn();
     void texts_data();
@@ -57,19 +57,19 @@ private slots:
 // leaves nothing of it.
 void TestTranslations::builtIn()
 {
-    QList<QLocale::Language> built = Language::translations(":/i18n", "quadrivel");
+    QList<QLocale::Language> built = LanguageChoice::translations(":/i18n", "quadrivel");
     std::sort(built.begin(), built.end());
     QList<QLocale::Language> expected{QLocale::English, QLocale::German, QLocale::Spanish,
                                       QLocale::Italian, QLocale::NorwegianBokmal};
     std::sort(expected.begin(), expected.end());
     QCOMPARE(built, expected);
     for (QLocale::Language language : expected)
-        QVERIFY(utiliserLangue(QLocale(language)));
-    QVERIFY(utiliserLangue(QLocale(QLocale::NorwegianBokmal)));
-    QVERIFY(!utiliserLangue(QLocale(QLocale::Portuguese)));   // none built in: nothing changes
+        QVERIFY(useLanguage(QLocale(language)));
+    QVERIFY(useLanguage(QLocale(QLocale::NorwegianBokmal)));
+    QVERIFY(!useLanguage(QLocale(QLocale::Portuguese)));   // none built in: nothing changes
     QCOMPARE(QLocale().language(), QLocale::NorwegianBokmal);
-    QVERIFY(utiliserLangue(QLocale(QLocale::French)));
-    QCOMPARE(qs(questionEnMots(3, 4, 12)), QStringLiteral("Coloriez trois quarts du rectangle de 12 cases."));
+    QVERIFY(useLanguage(QLocale(QLocale::French)));
+    QCOMPARE(qs(questionInWords(3, 4, 12)), QStringLiteral("Coloriez trois quarts du rectangle de 12 cases."));
     QCOMPARE(QLocale().language(), QLocale::French);
 }
 
@@ -81,21 +81,21 @@ void TestTranslations::texts_data()
 
     // Each text of a question, the way a language writes it.
     const auto language = [](const char *code, const QStringList &expected) {
-        utiliserLangue(QLocale(QString::fromLatin1(code)));
+        useLanguage(QLocale(QString::fromLatin1(code)));
         const QStringList said{
-            qs(consigneAffichee()),
-            qs(consigneEnMots(3, 4, 12)),
-            qs(questionEnMots(1, 2, 16)),
-            qs(questionEnMots(7, 10, 20)),
-            qs(nomDeCase(2, 3)),
-            qs(casesColoriees(0, 15)),
-            qs(casesColoriees(1, 12)),
-            qs(casesColoriees(5, 20)),
-            qs(toutColorie(12)),
-            qs(messageEssayezEncore()),
-            qs(messageIlFallait(1)),
-            qs(messageIlFallait(9)),
-            qs(messageTermine(17)),
+            qs(instructionOnScreen()),
+            qs(instructionInWords(3, 4, 12)),
+            qs(questionInWords(1, 2, 16)),
+            qs(questionInWords(7, 10, 20)),
+            qs(cellName(2, 3)),
+            qs(colouredCount(0, 15)),
+            qs(colouredCount(1, 12)),
+            qs(colouredCount(5, 20)),
+            qs(allColoured(12)),
+            qs(tryAgainMessage()),
+            qs(expectedMessage(1)),
+            qs(expectedMessage(9)),
+            qs(endMessage(17)),
         };
         const char *names[] = {"the instruction on screen", "the instruction read", "a half announced",
                                "seven tenths announced", "a cell", "no cell coloured", "one cell coloured",
@@ -239,8 +239,8 @@ void TestTranslations::fractions()
     QFETCH(int, numerator);
     QFETCH(int, denominator);
     QFETCH(QString, words);
-    QVERIFY(utiliserLangue(QLocale(language)));
-    QCOMPARE(qs(fractionEnMots(numerator, denominator)), words);
+    QVERIFY(useLanguage(QLocale(language)));
+    QCOMPARE(qs(fractionInWords(numerator, denominator)), words);
 }
 
 void TestTranslations::everyFractionInEveryLanguage_data()
@@ -264,13 +264,13 @@ void TestTranslations::everyFractionInEveryLanguage()
     QFETCH(QString, language);
     QFETCH(QStringList, sharedWithFrench);
     const QSet<QString> french = frenchFractionWords();
-    QVERIFY(utiliserLangue(QLocale(language)));
+    QVERIFY(useLanguage(QLocale(language)));
     QHash<QString, QString> said;   // words -> fraction
     for (const auto &[size, denominators] : denominatorsBySize) {
         for (int d : denominators) {
             for (int n = 1; n < d; ++n) {
                 const QString fraction = QString("%1/%2").arg(n).arg(d);
-                const QString words = qs(fractionEnMots(n, d));
+                const QString words = qs(fractionInWords(n, d));
                 QVERIFY2(!words.isEmpty(), qPrintable(fraction));
                 for (const QString &word : words.split(' ')) {
                     QVERIFY2(!french.contains(word) || sharedWithFrench.contains(word),
@@ -279,8 +279,8 @@ void TestTranslations::everyFractionInEveryLanguage()
                 QVERIFY2(!said.contains(words) || said[words] == fraction,
                          qPrintable(fraction + " and " + said[words] + ": " + words));
                 said[words] = fraction;
-                QVERIFY(qs(questionEnMots(n, d, size)).contains(" " + words + " "));
-                QVERIFY(qs(consigneEnMots(n, d, size)).contains(" " + words + " "));
+                QVERIFY(qs(questionInWords(n, d, size)).contains(" " + words + " "));
+                QVERIFY(qs(instructionInWords(n, d, size)).contains(" " + words + " "));
             }
         }
     }
@@ -341,9 +341,9 @@ void TestTranslations::languageChosen()
     for (const QString &setting : environment)
         variables.insert(setting.section('=', 0, 0), setting.section('=', 1));
     const QStringList preferred =
-        Language::preferred([&](const char *name) { return variables.value(QString::fromLatin1(name)); });
-    const QLocale chosen = Language::choose(preferred, QLocale::French,
-                                            Language::translations(":/i18n", "quadrivel"));
+        LanguageChoice::preferred([&](const char *name) { return variables.value(QString::fromLatin1(name)); });
+    const QLocale chosen = LanguageChoice::choose(preferred, QLocale::French,
+                                            LanguageChoice::translations(":/i18n", "quadrivel"));
     QCOMPARE(chosen.name(), language);
 }
 

@@ -4,7 +4,6 @@
 // places a screen reader reads are the pixels on the screen, Ctrl+wheel
 // zooms, and message boxes are as large as the window.
 #include "exercise/rules.h"
-#include "exercise/state.h"
 #include "platform/messagebox.h"
 #include "resources/pictures.h"
 #include "tests/windowfixture.h"
@@ -201,13 +200,13 @@ void TestZoom::tapsActAsClicks()
     tap(fm->Edit6);
     QVERIFY(fm->Edit1->isColoured());
     QVERIFY(fm->Edit6->isColoured());
-    QCOMPARE(int(nbColoriees), 2);
+    QCOMPARE(int(play().nbColoriees), 2);
     tap(fm->Edit6);
     QVERIFY(!fm->Edit6->isColoured());
-    QCOMPARE(int(nbColoriees), 1);
+    QCOMPARE(int(play().nbColoriees), 1);
 
     tap(fm->valid);   // one cell of the six: wrong, the first time
-    QCOMPARE(window->messages, QStringList{QString::fromStdString(messageEssayezEncore())});
+    QCOMPARE(window->messages, QStringList{QString::fromStdString(tryAgainMessage())});
 }
 
 // What a screen reader and a magnifier read of a cell and of a button, at
@@ -296,7 +295,7 @@ void TestZoom::messageBoxAsLargeAsTheWindow()
             sizes << (text ? QFontInfo(text->font()).pixelSize() : 0);
             QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
         });
-        MessageBox::show(QString::fromStdString(messageEssayezEncore()));
+        MessageBox::show(QString::fromStdString(tryAgainMessage()));
     }
     QCOMPARE(sizes.size(), 2);
     QVERIFY2(sizes[0] > 0 && qAbs(sizes[1] - 2 * sizes[0]) <= 1,

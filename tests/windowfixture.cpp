@@ -3,9 +3,7 @@
 #include "tests/windowfixture.h"
 
 #include "exercise/rules.h"
-#include "exercise/state.h"
 #include "platform/messagebox.h"
-#include "ui/exercisescreen.h"
 
 #include <QScreen>
 #include <QTest>
@@ -41,7 +39,7 @@ void WindowFixture::setSerie(const std::vector<TQuestion> &questions)
 {
     std::size_t k = 1;
     for (const TQuestion &q : questions)
-        serie[k++] = q;
+        play().series.serie[k++] = q;
 }
 
 void WindowFixture::click(QWidget *widget)
@@ -86,14 +84,14 @@ void WindowFixture::startWith(const std::vector<TQuestion> &questions)
 {
     click(fm->nouveau);
     setSerie(questions);
-    afficherQuestion();
+    fm->afficherQuestion(play().afficherQuestion());
 }
 
 void WindowFixture::colour(int n)
 {
-    for (std::uint8_t i = 1; i <= nbCasesMax && n > 0; ++i) {
-        if (caseDeLaForme(serie[numQuestion].nbCases, i)) {
-            click(cases[i]);
+    for (std::uint8_t i = 1; i <= maxCells && n > 0; ++i) {
+        if (inShape(play().series.serie[play().numQuestion].nbCases, i)) {
+            click(fm->cases[i]);
             --n;
         }
     }
@@ -102,7 +100,7 @@ void WindowFixture::colour(int n)
 int WindowFixture::colouredCells()
 {
     int n = 0;
-    for (EditBox *cell : cases)
+    for (EditBox *cell : fm->cases)
         n += cell->tag();
     return n;
 }
@@ -110,8 +108,8 @@ int WindowFixture::colouredCells()
 QList<int> WindowFixture::visibleCells()
 {
     QList<int> shown;
-    for (std::size_t i = 1; i <= cases.size(); ++i) {
-        if (cases[i]->isVisible())
+    for (std::size_t i = 1; i <= fm->cases.size(); ++i) {
+        if (fm->cases[i]->isVisible())
             shown << int(i);
     }
     return shown;
@@ -120,8 +118,8 @@ QList<int> WindowFixture::visibleCells()
 QList<int> WindowFixture::cellsOf(int nbCases)
 {
     QList<int> cells;
-    for (int i = 1; i <= nbCasesMax; ++i) {
-        if (caseDeLaForme(std::uint8_t(nbCases), std::uint8_t(i)))
+    for (int i = 1; i <= maxCells; ++i) {
+        if (inShape(std::uint8_t(nbCases), std::uint8_t(i)))
             cells << i;
     }
     return cells;

@@ -15,6 +15,12 @@
 #include <memory>
 #include <vector>
 
+// The series being played in the window.
+inline Exercise &play()
+{
+    return fm->exercise();
+}
+
 class WindowFixture
 {
 public:

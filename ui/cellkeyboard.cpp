@@ -3,7 +3,6 @@
 // lies that way, preferring the same row or column.
 #include "ui/cellkeyboard.h"
 
-#include "ui/exercisescreen.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -13,17 +12,19 @@
 #include <cstdlib>
 #include <limits>
 
-CellKeyboard::CellKeyboard(Tfm *window)
+CellKeyboard::CellKeyboard(Tfm *window, const Table1<EditBox *, 20> &cells)
     : QObject(window)
+    , window_(window)
+    , cells_(cells)
 {
-    for (EditBox *cell : cases)
+    for (EditBox *cell : cells_)
         cell->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &CellKeyboard::focusChanged);
 }
 
-bool CellKeyboard::isCell(const QWidget *widget)
+bool CellKeyboard::isCell(const QWidget *widget) const
 {
-    return std::find(cases.begin(), cases.end(), widget) != cases.end();
+    return std::find(cells_.begin(), cells_.end(), widget) != cells_.end();
 }
 
 void CellKeyboard::focusChanged(QWidget *from, QWidget *to)
@@ -31,7 +32,7 @@ void CellKeyboard::focusChanged(QWidget *from, QWidget *to)
     // The cell's focus event, which knows the reason, came just before.
     if (from && !isCell(from) && isCell(to)
         && (lastReason_ == Qt::TabFocusReason || lastReason_ == Qt::BacktabFocusReason))
-        annoncerQuestion();
+        window_->announceQuestion();
 }
 
 bool CellKeyboard::eventFilter(QObject *watched, QEvent *event)
@@ -62,12 +63,12 @@ bool CellKeyboard::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-EditBox *CellKeyboard::neighbour(EditBox *from, int key)
+EditBox *CellKeyboard::neighbour(EditBox *from, int key) const
 {
     const QPoint origin = from->geometry().center();
     EditBox *best = nullptr;
     int bestCost = std::numeric_limits<int>::max();
-    for (EditBox *cell : cases) {
+    for (EditBox *cell : cells_) {
         if (cell == from || !cell->isVisible())
             continue;
         const QPoint d = cell->geometry().center() - origin;

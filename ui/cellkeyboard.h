@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lets the rectangle be played from the keyboard: the arrow keys move
-// between the cells as they lie on screen (a cell itself answers Space and
-// Enter), and coming onto the rectangle with Tab reads the question again.
+// between the cells as they lie on screen (a cell itself answers Space,
+// and nothing else), and coming onto the rectangle with Tab reads the
+// question again.
 #pragma once
+
+#include "exercise/series.h"
 
 #include <QObject>
 
@@ -15,15 +18,18 @@ class CellKeyboard : public QObject
     Q_OBJECT
 
 public:
-    explicit CellKeyboard(Tfm *window);
+    // Watches the window's cells; owned by the window.
+    CellKeyboard(Tfm *window, const Table1<EditBox *, 20> &cells);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static EditBox *neighbour(EditBox *from, int key);
-    static bool isCell(const QWidget *widget);
+    EditBox *neighbour(EditBox *from, int key) const;
+    bool isCell(const QWidget *widget) const;
     void focusChanged(QWidget *from, QWidget *to);
 
+    Tfm *window_;
+    Table1<EditBox *, 20> cells_;
     Qt::FocusReason lastReason_ = Qt::NoFocusReason;
 };

@@ -2,7 +2,7 @@
 // QUADRIVEL: colour the fraction of the rectangle that the question asks for.
 #include "platform/application.h"
 #include "ui/identity.h"
-#include "ui/langue.h"
+#include "ui/programlanguage.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char *argv[])
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     application.initialize();
     setProgramIdentity();
     // In the user's language, before the window is made with its texts.
-    utiliserLangue(langueDeLUtilisateur());
+    useLanguage(userLanguage());
     application.createForm(fm);
     return application.run();
 }

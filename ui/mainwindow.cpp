@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout, fixed in pixels, its start and end, and the handlers
-// of its controls.
+// of its controls: each asks the exercise what a click does and shows it.
 #include "ui/mainwindow.h"
 
-#include "exercise/rules.h"
-#include "exercise/state.h"
+#include "exercise/captions.h"
+#include "exercise/layout.h"
 #include "exercise/words.h"
 #include "platform/messagebox.h"
 #include "resources/pictures.h"
 #include "ui/cellkeyboard.h"
-#include "ui/exercisescreen.h"
 
-#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-#include <algorithm>
-
 Tfm *fm = nullptr;
-Table1<EditBox *, 20> cases;
 
 EditBox *Tfm::*const Tfm::cellFields[20] = {
     &Tfm::Edit1,  &Tfm::Edit2,  &Tfm::Edit3,  &Tfm::Edit4,  &Tfm::Edit5,
@@ -28,20 +24,23 @@ EditBox *Tfm::*const Tfm::cellFields[20] = {
 
 namespace {
 
-// The cells lie on a grid of 40-pixel pitch from (224, 128).
-QPoint cellPlace(int number)
+QRect toQRect(const Rect &r)
 {
-    const PlaceCase place = placeDeLaCase(std::uint8_t(number));
-    return {224 + 40 * place.colonne, 128 + 40 * place.ligne};
+    return {r.left, r.top, r.width, r.height};
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
 }
 
 // Every control's parent is the window, which keeps it at its designed
 // place at every zoom.
 template <typename Control>
-Control *place(Control *control, const QString &name, int left, int top, int width, int height)
+Control *place(Control *control, const QString &name, const Rect &designed)
 {
     control->setObjectName(name);
-    static_cast<Form *>(control->parentWidget())->placeControl(control, QRect(left, top, width, height));
+    static_cast<Form *>(control->parentWidget())->placeControl(control, toQRect(designed));
     return control;
 }
 
@@ -57,27 +56,23 @@ QString windowFontFamily()
     return QFontDatabase::families().contains(designed) ? designed : QStringLiteral("Comic Neue");
 }
 
-// The instruction's left edge and the stacked fraction's designed places,
-// the bar's under the French instruction's gap of spaces.
-constexpr int consigneLeft = 53;
-constexpr QPoint traitPlace(123, 80);
-constexpr QPoint numePlace(130, 72);
-constexpr QPoint denoPlace(131, 104);
-
-Label *createLabel(QWidget *parent, const char *name, int left, int top, int width,
-                   const QString &caption)
+Label *createLabel(QWidget *parent, const char *name, const Rect &designed, const QString &caption)
 {
-    auto *label = place(new Label(parent), QString::fromLatin1(name), left, top, width, 23);
+    auto *label = place(new Label(parent), QString::fromLatin1(name), designed);
     label->setCaption(caption);
     return label;
 }
 
-PushButton *createButton(QWidget *parent, const char *name, int left, int top, int width,
-                         const QString &caption)
+PushButton *createButton(QWidget *parent, const char *name, const Rect &designed, Caption caption)
 {
-    auto *button = place(new PushButton(parent), QString::fromLatin1(name), left, top, width, 33);
-    button->setCaption(caption);
+    auto *button = place(new PushButton(parent), QString::fromLatin1(name), designed);
+    button->setCaption(fromUtf8(::caption(caption)));
     return button;
+}
+
+QPoint topLeft(const Rect &r)
+{
+    return {r.left, r.top};
 }
 
 } // namespace
@@ -87,60 +82,51 @@ Tfm::Tfm(QWidget *parent)
 {
     setObjectName(QStringLiteral("fm"));
     setCaption(QStringLiteral("QUADRIVEL"));
-    setBounds(187, 170, 696, 480);
+    setBounds(Layout::window.left, Layout::window.top, Layout::window.width, Layout::window.height);
     setWindowIcon(Pictures::windowIcon());
     QFont font(windowFontFamily());
-    font.setPixelSize(16);
+    font.setPixelSize(Layout::fontPixels);
     font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 
-    consigne = createLabel(this, "consigne", 53, 88, 596, QString::fromStdString(consigneAffichee()));
+    consigne = createLabel(this, "consigne", Layout::consigne, fromUtf8(instructionOnScreen()));
     consigne->setTransparent(true);
     consigne->hide();
 
     // A screen reader reviewing the screen reads the stacked fraction as it
     // is said: the digits, and the bar as "sur".
-    trait = createLabel(this, "trait", traitPlace.x(), traitPlace.y(), 40, QStringLiteral("____"));
+    trait = createLabel(this, "trait", Layout::trait, QString::fromLatin1(Layout::bar));
     trait->setTransparent(true);
-    //: How a screen reader reads the bar of the stacked fraction: "3 sur 4".
-    trait->setAccessibleName(QCoreApplication::translate("Window", "sur"));
+    trait->setAccessibleName(fromUtf8(::caption(Caption::TraitName)));
     trait->hide();
 
-    nume = createLabel(this, "nume", numePlace.x(), numePlace.y(), 5, QStringLiteral(" "));
-    deno = createLabel(this, "deno", denoPlace.x(), denoPlace.y(), 5, QString());
+    nume = createLabel(this, "nume", Layout::nume, QStringLiteral(" "));
+    deno = createLabel(this, "deno", Layout::deno, QString());
     placerFraction();
 
-    //: Shown for a second beside the rectangle, left of it: at most 150 pixels.
-    felicit = createLabel(this, "felicit", 72, 192, 112,
-                          QCoreApplication::translate("Window", "Bonne réponse !"));
+    felicit = createLabel(this, "felicit", Layout::felicit, fromUtf8(::caption(Caption::Felicit)));
     felicit->hide();
 
-    speed = place(new SpeedButton(this), QStringLiteral("speed"), 384, 304, 25, 25);
+    speed = place(new SpeedButton(this), QStringLiteral("speed"), Layout::speed);
     speed->setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
-    //: The hint of the paint pot, shown when the mouse rests on it.
-    speed->setHint(QCoreApplication::translate("Window", "Cliquez ici pour tout colorier d'un coup"));
-    //: The paint pot's name, for a screen reader.
-    speed->setAccessibleName(QCoreApplication::translate("Window", "Tout colorier"));
+    speed->setHint(fromUtf8(::caption(Caption::SpeedHint)));
+    speed->setAccessibleName(fromUtf8(::caption(Caption::SpeedName)));
     speed->setAccessibleDescription(speed->hint());
     speed->hide();
     connect(speed, &SpeedButton::clicked, this, &Tfm::speedClick);
 
-    for (int number = 1; number <= nbCasesMax; ++number)
+    for (int number = 1; number <= maxCells; ++number)
         this->*cellFields[number - 1] = createCell(number);
     Edit1->setFocusPolicy(Qt::ClickFocus);
 
-    //: A button 113 pixels wide.
-    nouveau = createButton(this, "nouveau", 56, 24, 113,
-                           QCoreApplication::translate("Window", "Nouvelle série"));
+    nouveau = createButton(this, "nouveau", Layout::nouveau, Caption::Nouveau);
     connect(nouveau, &PushButton::clicked, this, &Tfm::nouveauClick);
 
-    //: A button 97 pixels wide.
-    valid = createButton(this, "valid", 248, 304, 97, QCoreApplication::translate("Window", "Valider"));
+    valid = createButton(this, "valid", Layout::valid, Caption::Valid);
     valid->hide();
     connect(valid, &PushButton::clicked, this, &Tfm::validClick);
 
-    //: A button 97 pixels wide.
-    quit = createButton(this, "quit", 504, 24, 97, QCoreApplication::translate("Window", "Quitter"));
+    quit = createButton(this, "quit", Layout::quit, Caption::Quit);
     connect(quit, &PushButton::clicked, this, &Tfm::quitClick);
 
     Timer1 = new Timer(this);
@@ -149,7 +135,7 @@ Tfm::Tfm(QWidget *parent)
     connect(Timer1, &Timer::timer, this, &Tfm::Timer1Timer);
 
     // Tab order: the cells in number order, then the buttons. The paint
-    // bucket follows "Valider", beside which it sits.
+    // pot follows "Valider", beside which it sits.
     QWidget *previous = nullptr;
     for (EditBox *Tfm::*field : cellFields) {
         if (previous)
@@ -165,7 +151,7 @@ Tfm::Tfm(QWidget *parent)
     announcer_ = new Announcer(this);
 
     FormCreate();
-    new CellKeyboard(this);
+    new CellKeyboard(this, cases);
 }
 
 bool Tfm::event(QEvent *event)
@@ -176,46 +162,33 @@ bool Tfm::event(QEvent *event)
     return handled;
 }
 
-// The fraction keeps its designed place while two spaces part it from the
-// words on either side. Another language, or a font of other widths than
-// the designed one, puts the gap elsewhere: the fraction then moves to the
-// middle of the gap, where it is measured with the window's font.
+// The fraction's place in the instruction's gap, measured with the
+// window's font at its designed size.
 void Tfm::placerFraction()
 {
     if (!deno)
         return;   // the font is set before the labels are made
     const QFontMetrics metrics(designedFont());
-    const QString text = consigne->caption();
-    const qsizetype gap = text.indexOf(QStringLiteral("   "));
-    int shift = 0;
-    if (gap > 0) {
-        qsizetype after = gap;
-        while (after < text.size() && text[after] == ' ')
-            ++after;
-        const int gapLeft = consigneLeft + metrics.horizontalAdvance(text.left(gap));
-        const int gapRight = consigneLeft + metrics.horizontalAdvance(text.left(after));
-        // The widest fraction, 19/20, whatever the question shows.
-        const int left = std::min({traitPlace.x(), numePlace.x(), denoPlace.x()});
-        const int right = std::max({traitPlace.x() + metrics.horizontalAdvance(trait->caption()),
-                                    numePlace.x() + metrics.horizontalAdvance(QStringLiteral("19")),
-                                    denoPlace.x() + metrics.horizontalAdvance(QStringLiteral("20"))});
-        const int margin = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
-        if (left - margin < gapLeft || right + margin > gapRight)
-            shift = (gapLeft + gapRight - left - right) / 2;
-    }
-    moveControl(trait, traitPlace + QPoint(shift, 0));
-    moveControl(nume, numePlace + QPoint(shift, 0));
-    moveControl(deno, denoPlace + QPoint(shift, 0));
+    const Layout::InstructionGap gap = Layout::gapOf(consigne->caption().toStdString());
+    const QString before = fromUtf8(gap.before);
+    const int shift = Layout::fractionShift({metrics.horizontalAdvance(before),
+                                             metrics.horizontalAdvance(before + fromUtf8(gap.gap)),
+                                             metrics.horizontalAdvance(QLatin1Char(' ')),
+                                             metrics.horizontalAdvance(trait->caption()),
+                                             metrics.horizontalAdvance(QStringLiteral("19")),
+                                             metrics.horizontalAdvance(QStringLiteral("20"))});
+    moveControl(trait, topLeft(Layout::trait) + QPoint(shift, 0));
+    moveControl(nume, topLeft(Layout::nume) + QPoint(shift, 0));
+    moveControl(deno, topLeft(Layout::deno) + QPoint(shift, 0));
 }
 
 EditBox *Tfm::createCell(int number)
 {
-    const QPoint at = cellPlace(number);
-    auto *cell = place(new EditBox(this), QStringLiteral("Edit%1").arg(number), at.x(), at.y(), 41, 41);
+    auto *cell = place(new EditBox(this), QStringLiteral("Edit%1").arg(number), Layout::cell(std::uint8_t(number)));
     // Named by where it lies, which no question changes: a screen reader is
     // told nothing new about the cells as the rectangle changes shape.
-    const PlaceCase where = placeDeLaCase(std::uint8_t(number));
-    cell->setAccessibleName(QString::fromStdString(nomDeCase(where.ligne + 1, where.colonne + 1)));
+    const CellPlace where = placeOfCell(std::uint8_t(number));
+    cell->setAccessibleName(fromUtf8(cellName(where.row + 1, where.column + 1)));
     cell->setCursor(Qt::PointingHandCursor);
     cell->setFocusPolicy(Qt::StrongFocus);
     cell->hide();
@@ -225,16 +198,75 @@ EditBox *Tfm::createCell(int number)
 
 void Tfm::FormCreate()
 {
-    randomize();
+    exercise_.randomize();
     for (std::size_t i = 1; i <= cases.size(); ++i)
         cases[i] = this->*cellFields[i - 1];
 }
 
+void Tfm::afficherExercice(bool visible)
+{
+    consigne->setVisible(visible);
+    valid->setVisible(visible);
+    speed->setVisible(visible);
+    trait->setVisible(visible);
+    nume->setVisible(visible);
+    deno->setVisible(visible);
+    nouveau->setVisible(!visible);
+
+    for (std::uint8_t i = 1; i <= commonCells; ++i)
+        cases[i]->setVisible(visible);
+    if (!visible) {
+        for (std::uint8_t i = commonCells + 1; i <= maxCells; ++i)
+            cases[i]->setVisible(false);
+        // Back to where a new series starts, not on "Quitter", where the
+        // next key stroke would end the program.
+        nouveau->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Tfm::afficherQuestion(const QuestionShown &shown)
+{
+    for (std::uint8_t i = 1; i <= maxCells; ++i) {
+        cases[i]->setTag(0);
+        cases[i]->setColor(clWhite);
+    }
+    const TQuestion &q = shown.question;
+    for (std::uint8_t i = commonCells + 1; i <= maxCells; ++i)
+        cases[i]->setVisible(inShape(q.nbCases, i));
+
+    nume->setCaption(QString::number(q.numerateur));
+    deno->setCaption(QString::number(q.denominateur));
+
+    // For a screen reader: the instruction with the fraction in words and the
+    // size, and the question said as it appears.
+    consigne->setAccessibleName(fromUtf8(shown.instruction));
+    announce(shown.announcement);
+    // The keyboard starts each question on the rectangle's first cell, not
+    // on "Valider", where a stray key stroke would judge an empty answer.
+    cases[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Tfm::questionSuivante()
+{
+    const Next next = exercise_.questionSuivante();
+    if (next.ended) {
+        showMessage(fromUtf8(next.endMessage));
+        afficherExercice(false);
+    } else {
+        afficherQuestion(next.question);
+    }
+}
+
+void Tfm::announceQuestion()
+{
+    announce(exercise_.shown().announcement);
+}
+
 void Tfm::nouveauClick()
 {
-    genererSerie();
+    const QuestionShown first = exercise_.start();
     afficherExercice(true);
-    afficherQuestion();
+    afficherQuestion(first);
 }
 
 void Tfm::Edit1Click(EditBox *Sender)
@@ -242,55 +274,54 @@ void Tfm::Edit1Click(EditBox *Sender)
     std::uint8_t i = 1;
     while (cases[i] != Sender)
         ++i;
-
-    cases[i]->setTag((cases[i]->tag() + 1) % 2);
-    if (cases[i]->tag() == 1) {
-        cases[i]->setColor(serie[numQuestion].couleur);
-        ++nbColoriees;
-    } else {
-        cases[i]->setColor(clWhite);
-        --nbColoriees;
-    }
+    const CellChange change = exercise_.toggle(i);
+    if (!change.changed)
+        return;
+    cases[i]->setTag(change.coloured ? 1 : 0);
+    cases[i]->setColor(change.color);
     // The cell itself says it is coloured or not; how many are is said here.
-    annoncer(casesColoriees(nbColoriees, serie[numQuestion].nbCases));
+    announce(change.announcement);
 }
 
 void Tfm::speedClick()
 {
-    const TQuestion &q = serie[numQuestion];
-    for (std::uint8_t i = 1; i <= nbCasesMax; ++i) {
-        if (caseDeLaForme(q.nbCases, i)) {
-            cases[i]->setColor(q.couleur);
+    const Filled filled = exercise_.fill();
+    if (!filled.changed)
+        return;
+    for (std::uint8_t i = 1; i <= maxCells; ++i) {
+        if (exercise_.coloured(i)) {
+            cases[i]->setColor(filled.color);
             cases[i]->setTag(1);
         }
     }
-    nbColoriees = q.nbCases;
-    annoncer(toutColorie(q.nbCases));
+    announce(filled.announcement);
 }
 
 void Tfm::validClick()
 {
     // The second click of a double-click on "Valider" would judge the
     // question its first click has just presented, before the child has
-    // seen it: it is let go. Narrowly: only on a fresh question with no
-    // cell coloured, an answer that could only be wrong.
-    if (valid->clickEndsDoubleClick() && premierEssai && nbColoriees == 0)
+    // seen it: it is let go. Narrowly: only an answer that could only be
+    // wrong, on a fresh question with no cell coloured.
+    if (valid->clickEndsDoubleClick() && exercise_.wouldBeEmptyFirstAnswer())
         return;
 
-    const std::uint8_t attendu = nombreAttendu(serie[numQuestion]);
-    if (attendu == nbColoriees) {
+    const Answer answer = exercise_.validate();
+    switch (answer.verdict) {
+    case Verdict::None:
+        return;
+    case Verdict::Right:
         felicit->setVisible(true);
-        annoncer(felicit->caption().toStdString());   // before the next question is read
+        announce(answer.message);   // before the next question is read
         Timer1->setEnabled(true);
-        score = static_cast<std::uint8_t>(score + pointsGagnes(premierEssai));
-        questionSuivante();
-    } else if (premierEssai) {
-        showMessage(QString::fromStdString(messageEssayezEncore()));
-        premierEssai = false;
-    } else {
-        showMessage(QString::fromStdString(messageIlFallait(attendu)));
-        questionSuivante();
+        break;
+    case Verdict::TryAgain:
+    case Verdict::Wrong:
+        showMessage(fromUtf8(answer.message));
+        break;
     }
+    if (answer.movesOn)
+        questionSuivante();
 }
 
 void Tfm::quitClick()
@@ -304,7 +335,7 @@ void Tfm::Timer1Timer()
     Timer1->setEnabled(false);
 }
 
-void Tfm::annoncer(const std::string &texte)
+void Tfm::announce(const std::string &text)
 {
-    announcer_->say(QString::fromStdString(texte));
+    announcer_->say(fromUtf8(text));
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the program, with every control at its fixed place, and
-// the handlers of its controls.
+// the handlers of its controls, which carry the exercise's answers to them.
 #pragma once
 
-#include "exercise/series.h"
+#include "exercise/exercise.h"
 #include "platform/announcer.h"
 #include "platform/editbox.h"
 #include "platform/form.h"
@@ -44,9 +44,28 @@ public slots:
     void speedClick();
 
 public:
+    // The series being played, which decides what each handler shows.
+    Exercise &exercise() { return exercise_; }
+
+    // Shows or hides the exercise's controls.
+    void afficherExercice(bool visible);
+    // Shows a question as the exercise put it: all cells white, its shape,
+    // its fraction; a screen reader hears it, and the keyboard starts on its
+    // first cell.
+    void afficherQuestion(const QuestionShown &shown);
+    // Shows what follows an answered question: the next one, or the score
+    // and the idle screen.
+    void questionSuivante();
+
     // Says to a screen reader what happened away from the focus.
-    void annoncer(const std::string &texte);
+    void announce(const std::string &text);
+    // Says the current question again.
+    void announceQuestion();
     Announcer *announcer() const { return announcer_; }
+
+    // The twenty cells, cases[i] being cell i; filled when the window is
+    // created.
+    Table1<EditBox *, 20> cases{};
 
 protected:
     bool event(QEvent *event) override;
@@ -58,10 +77,9 @@ private:
     EditBox *createCell(int number);
     void placerFraction();
 
+    Exercise exercise_;
     Announcer *announcer_;
 };
 
 // The main window, created once by the application.
 extern Tfm *fm;
-// The twenty cells, cases[i] being cell i; filled when the window is created.
-extern Table1<EditBox *, 20> cases;

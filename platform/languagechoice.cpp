@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing and installing the program's language.
-#include "platform/language.h"
+#include "platform/languagechoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +25,7 @@ QPointer<QTranslator> &installed()
 
 } // namespace
 
-namespace Language {
+namespace LanguageChoice {
 
 QStringList preferred(const std::function<QString(const char *)> &variable)
 {
@@ -111,4 +111,4 @@ bool use(const QLocale &language, QLocale::Language source, const QString &folde
     return true;
 }
 
-} // namespace Language
+} // namespace LanguageChoice

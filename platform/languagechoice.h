@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace Language {
+namespace LanguageChoice {
 
 // The user's languages, the most preferred first, as locale names
 // ("en_GB.UTF-8", "nb"). On Windows, the display languages. Elsewhere as
@@ -39,4 +39,4 @@ QList<QLocale::Language> translations(const QString &folder, const QString &name
 bool use(const QLocale &language, QLocale::Language source, const QString &folder,
          const QString &name);
 
-} // namespace Language
+} // namespace LanguageChoice

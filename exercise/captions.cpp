@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each text with the note its translator reads: how much room it has.
+#include "exercise/captions.h"
+
+#include "exercise/translator.h"
+
+std::string caption(Caption which)
+{
+    const char *text = "";
+    switch (which) {
+    case Caption::Nouveau:
+        //: A button 113 pixels wide.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Nouvelle série");
+        break;
+    case Caption::Valid:
+        //: A button 97 pixels wide.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Valider");
+        break;
+    case Caption::Quit:
+        //: A button 97 pixels wide.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Quitter");
+        break;
+    case Caption::Felicit:
+        //: Shown for a second beside the rectangle, left of it: at most 150 pixels.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Bonne réponse !");
+        break;
+    case Caption::SpeedHint:
+        //: The hint of the paint pot, shown when the mouse rests on it.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Cliquez ici pour tout colorier d'un coup");
+        break;
+    case Caption::SpeedName:
+        //: The paint pot's name, for a screen reader.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Tout colorier");
+        break;
+    case Caption::TraitName:
+        //: How a screen reader reads the bar of the stacked fraction: "3 sur 4".
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "sur");
+        break;
+    }
+    return translated("Window", text);
+}

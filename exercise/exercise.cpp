@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The play of a series, as the exercise's rules lay it down.
+#include "exercise/exercise.h"
+
+#include "exercise/captions.h"
+#include "exercise/words.h"
+
+bool Exercise::coloured(std::uint8_t i) const
+{
+    return i >= 1 && i <= maxCells && marks_[i] == 1;
+}
+
+TColor Exercise::colorOf(std::uint8_t i) const
+{
+    return coloured(i) ? question().couleur : clWhite;
+}
+
+void Exercise::afficherExercice(bool visible)
+{
+    score = 0;
+    numQuestion = 1;
+    premierEssai = visible;
+    running_ = visible;
+    over_ = false;
+}
+
+QuestionShown Exercise::start()
+{
+    series.genererSerie();
+    afficherExercice(true);
+    return afficherQuestion();
+}
+
+QuestionShown Exercise::afficherQuestion()
+{
+    over_ = false;
+    nbColoriees = 0;
+    premierEssai = true;
+    for (std::uint8_t &mark : marks_)
+        mark = 0;
+    return shown();
+}
+
+QuestionShown Exercise::shown() const
+{
+    const TQuestion &q = question();
+    return {numQuestion, q, instructionInWords(q.numerateur, q.denominateur, q.nbCases),
+            questionInWords(q.numerateur, q.denominateur, q.nbCases)};
+}
+
+CellChange Exercise::toggle(std::uint8_t i)
+{
+    // A cell outside the rectangle shows nothing and counts for nothing.
+    if (!running_ || !inShape(question().nbCases, i))
+        return {};
+    marks_[i] = static_cast<std::uint8_t>((marks_[i] + 1) % 2);
+    if (marks_[i] == 1)
+        ++nbColoriees;
+    else
+        --nbColoriees;
+    return {true, i, coloured(i), colorOf(i), nbColoriees, colouredCount(nbColoriees, question().nbCases)};
+}
+
+Filled Exercise::fill()
+{
+    if (!running_)
+        return {};
+    const TQuestion &q = question();
+    for (std::uint8_t i = 1; i <= maxCells; ++i) {
+        if (inShape(q.nbCases, i))
+            marks_[i] = 1;
+    }
+    nbColoriees = q.nbCases;
+    return {true, q.couleur, nbColoriees, allColoured(q.nbCases)};
+}
+
+Answer Exercise::validate()
+{
+    Answer answer;
+    // Once per question: a second press while its message shows (an
+    // assistive tool can press a button behind a modal box) judges nothing.
+    if (!awaitingAnswer())
+        return answer;
+    const std::uint8_t expected = expectedCount(question());
+    if (expected == nbColoriees) {
+        answer.verdict = Verdict::Right;
+        answer.points = pointsFor(premierEssai);
+        answer.message = caption(Caption::Felicit);
+        score = static_cast<std::uint8_t>(score + answer.points);
+        answer.movesOn = true;
+    } else if (premierEssai) {
+        answer.verdict = Verdict::TryAgain;
+        answer.message = tryAgainMessage();
+        premierEssai = false;
+    } else {
+        answer.verdict = Verdict::Wrong;
+        answer.message = expectedMessage(expected);
+        answer.movesOn = true;
+    }
+    over_ = answer.movesOn;
+    return answer;
+}
+
+Next Exercise::questionSuivante()
+{
+    Next next;
+    if (!running_ || !over_)
+        return next;
+    over_ = false;
+    if (isLastQuestion(numQuestion)) {
+        next.ended = true;
+        next.finalScore = score;
+        next.endMessage = endMessage(score);
+        afficherExercice(false);
+    } else {
+        ++numQuestion;
+        next.question = afficherQuestion();
+    }
+    return next;
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A series being played: the questions, where the child stands in them, the
+// score and each cell's mark, with what a face does (start a series, click
+// a cell, the paint pot, "Valider") and what each gives it back to show and
+// to say. Every rule of play is here; a face shows and listens.
+#pragma once
+
+#include "exercise/rules.h"
+#include "exercise/series.h"
+
+#include <cstdint>
+#include <string>
+
+// A question as it is put to the child.
+struct QuestionShown {
+    std::uint8_t number = 0;        // 1 to 10
+    TQuestion question;             // its rectangle, fraction and colour
+    std::string instruction;        // the instruction as a screen reader reads it
+    std::string announcement;       // the question said as it appears
+};
+
+// A cell clicked.
+struct CellChange {
+    bool changed = false;           // false: not a cell of the question's rectangle
+    std::uint8_t cell = 0;
+    bool coloured = false;
+    TColor color = clWhite;
+    std::uint8_t count = 0;         // the cells now coloured
+    std::string announcement;       // how many, said after the cell's own state
+};
+
+// The paint pot's work: every cell of the rectangle coloured.
+struct Filled {
+    bool changed = false;           // false: no question is being played
+    TColor color = clWhite;
+    std::uint8_t count = 0;
+    std::string announcement;
+};
+
+enum class Verdict {
+    None,       // nothing judged: no question is waiting for an answer
+    Right,
+    TryAgain,   // a first wrong answer: the question stays for a second
+    Wrong,      // a second wrong answer
+};
+
+// What "Valider" gives.
+struct Answer {
+    Verdict verdict = Verdict::None;
+    std::uint8_t points = 0;        // won by this answer: 2, 1 or 0
+    // A right answer's congratulation, shown a moment and said; otherwise
+    // the text of the message box to show.
+    std::string message;
+    // The question is over: once the face has shown the message, it asks
+    // questionSuivante() for what comes next.
+    bool movesOn = false;
+};
+
+// What follows a question: the next one, or the end of the series.
+struct Next {
+    bool ended = false;             // the score given, the series is over
+    std::string endMessage;
+    std::uint8_t finalScore = 0;
+    QuestionShown question;         // when it is not over
+};
+
+class Exercise
+{
+public:
+    // The questions of the series and their draw.
+    Series series;
+    // The current question, 1 to 10.
+    std::uint8_t numQuestion = 0;
+    // Points won in this series, 0 to 20.
+    std::uint8_t score = 0;
+    // The current question is at its first attempt.
+    bool premierEssai = false;
+    // Coloured cells of the current question.
+    std::uint8_t nbColoriees = 0;
+
+    // Seeds the draw: from the clock, once at start, or with a number to
+    // replay a series.
+    void randomize() { series.random.randomize(); }
+    void randomizeWith(std::uint32_t seed) { series.random.randomizeWith(seed); }
+
+    // A series is being played (between "Nouvelle série" and its end).
+    bool running() const { return running_; }
+    const TQuestion &question() const { return series.serie[numQuestion]; }
+    // Cell i's mark: coloured or not, and its colour.
+    bool coloured(std::uint8_t i) const;
+    TColor colorOf(std::uint8_t i) const;
+
+    // "Nouvelle série": a new series drawn, its first question put.
+    QuestionShown start();
+    // The current question put afresh: every cell white, the count at 0.
+    QuestionShown afficherQuestion();
+    // The current question as it was put, to say it again.
+    QuestionShown shown() const;
+
+    // A click on cell i: it changes from white to the question's colour or
+    // back.
+    CellChange toggle(std::uint8_t i);
+    // The paint pot.
+    Filled fill();
+    // "Valider": the count judged.
+    Answer validate();
+    // After an answer that moves on: the next question put, or the score
+    // given and the series over. Nothing otherwise.
+    Next questionSuivante();
+    // Whether "Valider" now would judge an empty first answer: a fresh
+    // question with no cell coloured, which could only be wrong.
+    bool wouldBeEmptyFirstAnswer() const { return awaitingAnswer() && premierEssai && nbColoriees == 0; }
+
+private:
+    void afficherExercice(bool visible);
+    bool awaitingAnswer() const { return running_ && !over_; }
+
+    bool running_ = false;
+    bool over_ = false;   // the current question is answered; the next is not put yet
+    Table1<std::uint8_t, maxCells> marks_{};   // each cell's mark, 0 or 1
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fraction's place is worked out from widths alone, so that the window
+// and the page, each measuring with its own font, place it by one rule.
+#include "exercise/layout.h"
+
+#include "exercise/rules.h"
+
+#include <algorithm>
+
+namespace Layout {
+
+Rect cell(std::uint8_t i)
+{
+    const CellPlace place = placeOfCell(i);
+    return {224 + 40 * place.column, 128 + 40 * place.row, 41, 41};
+}
+
+InstructionGap gapOf(const std::string &instruction)
+{
+    const std::size_t start = instruction.find("   ");
+    if (start == std::string::npos || start == 0)
+        return {instruction, {}};
+    const std::size_t end = instruction.find_first_not_of(' ', start);
+    return {instruction.substr(0, start),
+            instruction.substr(start, (end == std::string::npos ? instruction.size() : end) - start)};
+}
+
+int fractionShift(const FractionWidths &widths)
+{
+    if (widths.throughGap <= widths.before)
+        return 0;   // no gap
+    const int gapLeft = consigne.left + widths.before;
+    const int gapRight = consigne.left + widths.throughGap;
+    // The widest fraction, 19/20, whatever the question shows.
+    const int left = std::min({trait.left, nume.left, deno.left});
+    const int right = std::max({trait.left + widths.bar, nume.left + widths.numerator,
+                                deno.left + widths.denominator});
+    const int margin = 2 * widths.space;
+    if (left - margin < gapLeft || right + margin > gapRight)
+        return (gapLeft + gapRight - left - right) / 2;
+    return 0;
+}
+
+} // namespace Layout

@@ -4,6 +4,8 @@
 // zoomed down where it is larger; and how large it is drawn once zoomed or
 // in full screen. Each row starts the real window (placeprobe) in a process
 // of its own, on a desktop of given screens and scale.
+#include "tests/support/zoomed.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,16 +24,6 @@ QRect rectFrom(const QList<QByteArray> &fields)
 
 // What the probe printed, each line by its first word.
 using Printed = QHash<QByteArray, QList<QByteArray>>;
-
-// The designed rectangle at the zoom, its edges rounded, moved by offset.
-QRect zoomed(const QRect &designed, double zoom, QPoint offset = {})
-{
-    const int left = qRound(designed.left() * zoom);
-    const int top = qRound(designed.top() * zoom);
-    return QRect(left, top, qRound((designed.left() + designed.width()) * zoom) - left,
-                 qRound((designed.top() + designed.height()) * zoom) - top)
-        .translated(offset);
-}
 
 const QRect edit1(224, 128, 41, 41);
 const QRect quit(504, 24, 97, 33);

@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$1"
 # The texts of the licences, the changelog, copyright and source formats,
-# which allow no comment, and data without one: named in debian/copyright.
-# The translations too, which lupdate writes anew without comments.
-missing=$(git ls-files 2>/dev/null | grep -vE '(^|/)(LICENSE|\.gitignore|README\.md|maintaining\.md|changelog|copyright|format|screen(-large)?\.json)$|\.(png|ts)$' \
+# which allow no comment, the documents and the JSON data, which have none:
+# debian/copyright covers them. The translations too, which lupdate writes
+# anew without comments.
+missing=$(git ls-files 2>/dev/null | grep -vE '(^|/)(LICENSE|\.gitignore|changelog|copyright|format)$|\.(png|ts|md|json)$' \
     | while IFS= read -r file; do
         head -n 3 "$file" | grep -q 'SPDX-License-Identifier: ' || echo "$file"
     done)

@@ -11,9 +11,9 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 export SESSION_SLOW=8
 status=0
-"$here/../scripts/private-display" "$here/session.sh" valgrind -v --leak-check=full \
+"$here/../../scripts/private-display" "$here/session.sh" valgrind -v --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --error-exitcode=97 \
-    --suppressions="$here/valgrind.supp" --num-callers=40 --log-file="$log" \
+    --suppressions="$here/../support/valgrind.supp" --num-callers=40 --log-file="$log" \
     "$program" || status=$?
 if [ "$status" != 0 ]; then
     grep -v '^--' "$log"

@@ -6,7 +6,7 @@
 // failure names its seed and step; replay it with
 //   QUADRIVEL_MONKEY_SEED=<seed> QUADRIVEL_MONKEY_ACTIONS=<n> tst_monkey
 #include "exercise/series.h"
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

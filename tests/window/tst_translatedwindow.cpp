@@ -3,7 +3,7 @@
 // its control, the fraction drawn in the instruction's gap; what a screen
 // reader is told; the titles that stay.
 #include "platform/application.h"
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
 #include "ui/programlanguage.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every control's kind, place, text and settings, the
 // idle screen, the end of the program, and what a screen reader is told.
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QAccessible>
 #include <QApplication>

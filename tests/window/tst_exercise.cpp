@@ -3,7 +3,7 @@
 // shapes, colouring, the paint bucket, answers, points, messages and the
 // congratulation's one-second life.
 #include "exercise/rules.h"
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include "platform/messagebox.h"
 

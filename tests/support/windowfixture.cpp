@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window fixture: a window per test, message boxes answered by the test.
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include "exercise/rules.h"
 #include "platform/messagebox.h"

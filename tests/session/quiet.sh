@@ -19,7 +19,7 @@ log="$work/strace.log"
 calls=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,sendto
 # One log a thread (-ff): a call that another thread interrupts would
 # otherwise be split over two lines, its result apart from its path.
-"$here/../scripts/private-display" "$here/session.sh" strace -ff -qq -s 256 -o "$log" -e trace=$calls "$program"
+"$here/../../scripts/private-display" "$here/session.sh" strace -ff -qq -s 256 -o "$log" -e trace=$calls "$program"
 cat "$log".* > "$log"
 
 # The system's own caches, which fontconfig and Mesa may refresh.

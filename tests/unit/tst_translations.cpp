@@ -5,7 +5,7 @@
 #include "exercise/rules.h"
 #include "exercise/words.h"
 #include "platform/languagechoice.h"
-#include "tests/questiontable.h"
+#include "tests/support/questiontable.h"
 #include "ui/programlanguage.h"
 
 #include <QHash>

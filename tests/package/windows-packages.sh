@@ -18,7 +18,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
-    exec "$here/../scripts/private-display" "$0" "$@"
+    exec "$here/../../scripts/private-display" "$0" "$@"
 fi
 packages=$1 publisher=$2
 zip=$(ls "$packages"/quadrivel-*-windows-x64.zip)
@@ -27,8 +27,8 @@ msi=$(ls "$packages"/quadrivel-*.msi)
 version=${msi##*/quadrivel-}
 version=${version%.msi}
 test_name=windows-packages
-# shellcheck source=wine-sandbox.sh
-. "$here/wine-sandbox.sh"
+# shellcheck source=../support/wine-sandbox.sh
+. "$here/../support/wine-sandbox.sh"
 
 [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "no version in the MSI's name: $msi"
 
@@ -61,7 +61,7 @@ wrestool -x --raw --type=10 --name=LICENCE "$exe" | cmp -s - "$work/quadrivel/Li
     || fail "the licence inside quadrivel.exe is not the one beside it"
 # Nothing of the machine that built it: no folder of the source, of the
 # build, or of the home folder that holds Qt's cache (and the builder's name).
-folders=("$(cd "$here/.." && pwd)" "$(cd "$packages/.." && pwd)")
+folders=("$(cd "$here/../.." && pwd)" "$(cd "$packages/.." && pwd)")
 [ "${HOME:-/}" = / ] || folders+=("$HOME")
 x86_64-w64-mingw32-strings -a "$exe" >"$work/strings"
 for folder in "${folders[@]}"; do

@@ -10,13 +10,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
-    exec "$here/../scripts/private-display" "$0" "$@"
+    exec "$here/../../scripts/private-display" "$0" "$@"
 fi
 windows_dir=$1 packages=$2 version=$3 exe=$4 licence=$5 qt_licences=$6
-make_packages="$here/../packaging/windows/packages.sh"
+make_packages="$here/../../packaging/windows/packages.sh"
 test_name=windows-repackage
-# shellcheck source=wine-sandbox.sh
-. "$here/wine-sandbox.sh"
+# shellcheck source=../support/wine-sandbox.sh
+. "$here/../support/wine-sandbox.sh"
 names=("quadrivel-$version-windows-x64.zip" "quadrivel-$version-installer.exe" "quadrivel-$version.msi")
 # Makes the packages in a folder of their own, from the build's sources.
 repackage() {

@@ -6,7 +6,8 @@
 #include "exercise/rules.h"
 #include "platform/messagebox.h"
 #include "resources/pictures.h"
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
+#include "tests/support/zoomed.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,20 +21,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
-
-// The designed rectangle at the zoom, its edges rounded, as the window does.
-QRect zoomed(const QRect &designed, double zoom)
-{
-    const int left = qRound(designed.left() * zoom);
-    const int top = qRound(designed.top() * zoom);
-    return QRect(left, top, qRound((designed.left() + designed.width()) * zoom) - left,
-                 qRound((designed.top() + designed.height()) * zoom) - top);
-}
-
-int pixels(int designed, double zoom)
-{
-    return std::max(1, qRound(designed * zoom));
-}
 
 // Ctrl+plus pressed where the focus is, until the window has the zoom.
 void zoomTo(double zoom)

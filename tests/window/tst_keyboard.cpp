@@ -3,7 +3,7 @@
 // lie on screen, Space colours the focused cell, Tab and Space reach and
 // press the buttons, and a whole series is played from the keyboard.
 #include "exercise/rules.h"
-#include "tests/windowfixture.h"
+#include "tests/support/windowfixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "exercise/rules.h"
 #include "exercise/series.h"
 #include "exercise/words.h"
-#include "tests/questiontable.h"
+#include "tests/support/questiontable.h"
 
 #include <QSet>
 #include <QTest>

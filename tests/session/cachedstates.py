@@ -3,7 +3,7 @@
 """Every cell's state as an assistive tool reads it, against the screen,
 over a whole series played with the mouse.
 
-    scripts/private-display /usr/bin/python3 tests/cachedstates.py PROGRAM
+    scripts/private-display /usr/bin/python3 tests/session/cachedstates.py PROGRAM
 
 Screen readers and magnifiers read the accessibility tree through libatspi,
 which keeps a copy of each object's states and updates it only when the
@@ -25,9 +25,7 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib   # noqa: E402
 
-
-class Failure(Exception):
-    pass
+from privatesession import BUS, Failure, accessible, find_window   # noqa: E402
 
 
 def on_main(function):
@@ -85,14 +83,8 @@ class Program:
     def __init__(self, path):
         self.path = path
         self.name = os.path.basename(path)
-        env = dict(os.environ, QT_ACCESSIBILITY='1', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-                   QT_QPA_PLATFORM='xcb')
-        self.process = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL)
-        window = subprocess.run(['timeout', '30', 'xdotool', 'search', '--sync', '--onlyvisible',
-                                 '--name', '^QUADRIVEL$'], capture_output=True, text=True).stdout.split()
-        if not window:
-            raise Failure('no window QUADRIVEL in 30 s')
-        self.window = window[0]
+        self.process = subprocess.Popen([path], env=accessible(os.environ), stdin=subprocess.DEVNULL)
+        self.window = find_window('QUADRIVEL')
 
     def boxes(self):
         """The message boxes that show (titled after the program's file)."""
@@ -254,10 +246,9 @@ def wait_for_registry(event=None, timeout=30):
 
 def main():
     if len(sys.argv) != 2 or not os.environ.get('PRIVATE_DISPLAY'):
-        print('usage: scripts/private-display /usr/bin/python3 tests/cachedstates.py PROGRAM', file=sys.stderr)
+        print('usage: scripts/private-display /usr/bin/python3 tests/session/cachedstates.py PROGRAM', file=sys.stderr)
         return 2
-    bus = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bus = subprocess.Popen(BUS, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     outcome = {'status': 1}
     heard = {'state changes': 0}

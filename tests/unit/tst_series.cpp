@@ -3,7 +3,7 @@
 // order of the draws, the distributions and the reach of the draw.
 #include "exercise/rules.h"
 #include "exercise/series.h"
-#include "tests/questiontable.h"
+#include "tests/support/questiontable.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@ the question with its fraction and size, the cells' states, the paint pot,
 "Bonne réponse !", both wrong-answer messages, the score, and where the
 focus goes. Speech goes to a file instead of a sound card.
 
-    scripts/private-display tests/heard.py PROGRAM [TRANSCRIPT]
+    scripts/private-display tests/session/heard.py PROGRAM [TRANSCRIPT]
 
 Run on a private X server with a session bus (scripts/private-display);
 it starts a window manager, the accessibility bus, a speech server that
@@ -24,6 +24,8 @@ import sys
 import tempfile
 import time
 
+from privatesession import BUS, Failure, accessible, find_window
+
 # The fraction words a child hears, to read back the question's numbers.
 CARDINALS = {
     'un': 1, 'deux': 2, 'trois': 3, 'quatre': 4, 'cinq': 5, 'six': 6, 'sept': 7,
@@ -34,10 +36,6 @@ ORDINALS = {
     'demi': 2, 'tiers': 3, 'quart': 4, 'cinquième': 5, 'sixième': 6, 'huitième': 8,
     'dixième': 10, 'douzième': 12, 'quinzième': 15, 'seizième': 16, 'vingtième': 20}
 QUESTION = re.compile(r'Coloriez ([a-zè-]+) ([a-zè]+) du rectangle de (\d+) cases')
-
-
-class Failure(Exception):
-    pass
 
 
 class Session:
@@ -56,27 +54,18 @@ class Session:
         open(self.spoken, 'w').close()
         self._environment()
         self._start('openbox', '--sm-disable')
-        self._start('/usr/libexec/at-spi-bus-launcher', '--launch-immediately')
+        self._start(*BUS)
         time.sleep(0.5)
         self.orca = self._start('orca', '--replace', '--debug-file=' + self.orca_log)
         self.read_upto = 0
         self._wait_for(lambda lines: lines, 30, 'Orca to speak')
         self.read_upto = self._count()
-        self.program = self._start(program, env=dict(
-            self.env, QT_ACCESSIBILITY='1', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-            QT_QPA_PLATFORM='xcb'))
-        window = ''
-        deadline = time.time() + 30
-        while not window and time.time() < deadline:
-            window = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^QUADRIVEL$'],
-                                    capture_output=True, text=True, env=self.env).stdout.split()
-            time.sleep(0.1)
-        if not window:
-            raise Failure('no window QUADRIVEL in 30 s')
+        self.program = self._start(program, env=accessible(self.env))
+        window = find_window('QUADRIVEL', self.env)
         # The screen reader ignores a window that comes to the front before
         # the program is known on the accessibility bus.
         self._wait_for_application(os.path.basename(program), 30)
-        subprocess.run(['xdotool', 'windowactivate', '--sync', window[0]], env=self.env,
+        subprocess.run(['xdotool', 'windowactivate', '--sync', window], env=self.env,
                        capture_output=True)
         try:
             self.heard.append(('(start)', self._settle(expect=r'Nouvelle série', timeout=15)))
@@ -429,7 +418,7 @@ def lock_the_screen_reader(timeout=480):
 
 def main():
     if len(sys.argv) not in (2, 3) or not os.environ.get('PRIVATE_DISPLAY'):
-        print('usage: scripts/private-display tests/heard.py PROGRAM [TRANSCRIPT]', file=sys.stderr)
+        print('usage: scripts/private-display tests/session/heard.py PROGRAM [TRANSCRIPT]', file=sys.stderr)
         return 2
     session = None
     status = 0

@@ -63,7 +63,7 @@ CellChange Exercise::toggle(std::uint8_t i)
 
 Filled Exercise::fill()
 {
-    if (!running_)
+    if (!running_ || !series.choices.pot)
         return {};
     const TQuestion &q = question();
     for (std::uint8_t i = 1; i <= maxCells; ++i) {
@@ -107,10 +107,10 @@ Next Exercise::questionSuivante()
     if (!running_ || !over_)
         return next;
     over_ = false;
-    if (isLastQuestion(numQuestion)) {
+    if (isLastQuestion(numQuestion, questionCount())) {
         next.ended = true;
         next.finalScore = score;
-        next.endMessage = endMessage(score);
+        next.endMessage = endMessage(score, maxScore());
         afficherExercice(false);
     } else {
         ++numQuestion;

@@ -13,7 +13,7 @@
 
 // A question as it is put to the child.
 struct QuestionShown {
-    std::uint8_t number = 0;        // 1 to 10
+    std::uint8_t number = 0;        // 1 to the number of questions
     TQuestion question;             // its rectangle, fraction and colour
     std::string instruction;        // the instruction as a screen reader reads it
     std::string announcement;       // the question said as it appears
@@ -31,7 +31,7 @@ struct CellChange {
 
 // The paint pot's work: every cell of the rectangle coloured.
 struct Filled {
-    bool changed = false;           // false: no question is being played
+    bool changed = false;           // false: no question is being played, or no paint pot
     TColor color = clWhite;
     std::uint8_t count = 0;
     std::string announcement;
@@ -69,9 +69,9 @@ class Exercise
 public:
     // The questions of the series and their draw.
     Series series;
-    // The current question, 1 to 10.
+    // The current question, 1 to the number of questions (10 as designed).
     std::uint8_t numQuestion = 0;
-    // Points won in this series, 0 to 20.
+    // Points won in this series, 0 to twice the number of questions.
     std::uint8_t score = 0;
     // The current question is at its first attempt.
     bool premierEssai = false;
@@ -82,6 +82,13 @@ public:
     // replay a series.
     void randomize() { series.random.randomize(); }
     void randomizeWith(std::uint32_t seed) { series.random.randomizeWith(seed); }
+
+    // What the teacher chose; the next series follows it.
+    const Choices &choices() const { return series.choices; }
+    void setChoices(const Choices &choices) { series.choices = choices; }
+    // The number of questions of a series, and the most points it gives.
+    std::uint8_t questionCount() const { return series.choices.questions; }
+    std::uint8_t maxScore() const { return static_cast<std::uint8_t>(2 * questionCount()); }
 
     // A series is being played (between "Nouvelle série" and its end).
     bool running() const { return running_; }
@@ -100,7 +107,7 @@ public:
     // A click on cell i: it changes from white to the question's colour or
     // back.
     CellChange toggle(std::uint8_t i);
-    // The paint pot.
+    // The paint pot, unless the teacher took it away.
     Filled fill();
     // "Valider": the count judged.
     Answer validate();

@@ -40,9 +40,9 @@ std::uint8_t pointsFor(bool premierEssai)
     return premierEssai ? 2 : 1;
 }
 
-bool isLastQuestion(std::uint8_t numQuestion)
+bool isLastQuestion(std::uint8_t numQuestion, std::uint8_t count)
 {
-    return numQuestion >= nbQuestions;
+    return numQuestion >= count;
 }
 
 std::string tryAgainMessage()
@@ -57,9 +57,10 @@ std::string expectedMessage(std::uint8_t count)
     return translated("Messages", text, count);
 }
 
-std::string endMessage(std::uint8_t score)
+std::string endMessage(std::uint8_t score, std::uint8_t outOf)
 {
-    //: %1 the score, from 0 to 20.
-    const char *text = QUADRIVEL_TRANSLATE_NOOP("Messages", "C'est terminé ! Votre score est %1 sur 20");
-    return fill(translated("Messages", text), {std::to_string(score)});
+    //: %1 the score, from 0 to %2; %2 twice the number of questions of
+    //: the series, 20 unless a teacher chose another number (2 to 40).
+    const char *text = QUADRIVEL_TRANSLATE_NOOP("Messages", "C'est terminé ! Votre score est %1 sur %2");
+    return fill(translated("Messages", text), {std::to_string(score), std::to_string(outOf)});
 }

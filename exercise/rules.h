@@ -39,10 +39,11 @@ std::uint8_t expectedCount(const TQuestion &q);
 // Points for a right answer: 2 at the first attempt, 1 at the second.
 std::uint8_t pointsFor(bool premierEssai);
 
-// Whether question numQuestion is the last of its series.
-bool isLastQuestion(std::uint8_t numQuestion);
+// Whether question numQuestion is the last of a series of count.
+bool isLastQuestion(std::uint8_t numQuestion, std::uint8_t count = nbQuestions);
 
 // The texts of the message boxes, in UTF-8.
 std::string tryAgainMessage();
 std::string expectedMessage(std::uint8_t count);
-std::string endMessage(std::uint8_t score);
+// The score out of outOf: twice the number of questions, 20 as designed.
+std::string endMessage(std::uint8_t score, std::uint8_t outOf = 2 * nbQuestions);

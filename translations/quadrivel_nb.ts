@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO" sourcelanguage="fr">
 <context>
+    <name>Choices</name>
+    <message>
+        <source>rectangles=%1 est ignoré : il faut une liste de rectangles parmi 12, 15, 16 et 20, comme 12,16. Les quatre rectangles sont utilisés.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;rectangles&quot;, stays as it is in every language.</extracomment>
+        <translation>rectangles=%1 blir ignorert: det må være en liste med rektangler blant 12, 15, 16 og 20, for eksempel 12,16. Alle fire rektanglene brukes.</translation>
+    </message>
+    <message>
+        <source>denominators=%1 est ignoré : il faut une liste de dénominateurs, comme 2,4. Tous ceux des rectangles utilisés le sont.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;denominators&quot;, stays as it is in every language.</extracomment>
+        <translation>denominators=%1 blir ignorert: det må være en liste med nevnere, for eksempel 2,4. Alle nevnerne til rektanglene som brukes, brukes.</translation>
+    </message>
+    <message>
+        <source>denominators=%1 est ignoré : aucun des rectangles %2 ne se partage ainsi ; ils permettent %3. Tous ceux-là sont utilisés.</source>
+        <extracomment>A setting ignored; %1 the denominators that no chosen rectangle allows (&quot;7&quot; or &quot;7,9&quot;), %2 the rectangles used (&quot;12,16&quot;), %3 the denominators they allow.</extracomment>
+        <translation>denominators=%1 blir ignorert: ingen av rektanglene %2 kan deles slik; de tillater %3. Alle disse brukes.</translation>
+    </message>
+    <message>
+        <source>questions=%1 est ignoré : il faut un nombre de 1 à 20. La série a 10 questions.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;questions&quot;, stays as it is in every language.</extracomment>
+        <translation>questions=%1 blir ignorert: det må være et tall fra 1 til 20. Serien har 10 oppgaver.</translation>
+    </message>
+    <message>
+        <source>pot=%1 est ignoré : il faut 0 (sans le pot de peinture) ou 1 (avec). Le pot de peinture est affiché.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;pot&quot;, stays as it is in every language.</extracomment>
+        <translation>pot=%1 blir ignorert: det må være 0 (uten malingsspannet) eller 1 (med). Malingsspannet vises.</translation>
+    </message>
+</context>
+<context>
     <name>Exercise</name>
     <message>
         <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
@@ -287,9 +315,9 @@
         </translation>
     </message>
     <message>
-        <source>C&apos;est terminé ! Votre score est %1 sur 20</source>
-        <extracomment>%1 the score, from 0 to 20.</extracomment>
-        <translation>Ferdig! Du fikk %1 av 20 poeng</translation>
+        <source>C&apos;est terminé ! Votre score est %1 sur %2</source>
+        <extracomment>%1 the score, from 0 to %2; %2 twice the number of questions of the series, 20 unless a teacher chose another number (2 to 40).</extracomment>
+        <translation>Ferdig! Du fikk %1 av %2 poeng</translation>
     </message>
 </context>
 <context>
@@ -328,6 +356,16 @@
         <source>Quitter</source>
         <extracomment>A button 97 pixels wide.</extracomment>
         <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the web page&apos;s message boxes, as wide as its caption.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vous pouvez fermer cette page.</source>
+        <extracomment>Shown in the web page in the instruction&apos;s place after &quot;Quitter&quot;, when the browser keeps the page open (a page may close only a tab that was opened for it). At most 596 pixels.</extracomment>
+        <translation>Du kan lukke denne siden.</translation>
     </message>
 </context>
 </TS>

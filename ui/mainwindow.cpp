@@ -207,7 +207,7 @@ void Tfm::afficherExercice(bool visible)
 {
     consigne->setVisible(visible);
     valid->setVisible(visible);
-    speed->setVisible(visible);
+    speed->setVisible(visible && exercise_.choices().pot);
     trait->setVisible(visible);
     nume->setVisible(visible);
     deno->setVisible(visible);

@@ -274,7 +274,7 @@ void TestEngine::sameSeedSameSeries()
         std::vector<std::tuple<int, int, int, TColor>> questions;
         for (int round = 0; round < 3; ++round) {
             e.start();
-            for (const TQuestion &q : e.series.serie)
+            for (const TQuestion &q : e.series.drawn())
                 questions.emplace_back(q.nbCases, q.numerateur, q.denominateur, q.couleur);
         }
         return questions;
@@ -310,7 +310,7 @@ void TestEngine::knownSeries()
     e.randomizeWith(seed);
     e.start();
     QStringList drawn;
-    for (const TQuestion &q : e.series.serie)
+    for (const TQuestion &q : e.series.drawn())
         drawn << QStringLiteral("%1/%2 of %3, colour %4")
                      .arg(q.numerateur)
                      .arg(q.denominateur)

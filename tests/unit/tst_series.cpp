@@ -127,7 +127,7 @@ void TestSeries::seriesAreDistinctAndFromTheTables()
     for (int run = 0; run < 2000; ++run) {
         draw.genererSerie();
         std::set<Key> seen;
-        for (const TQuestion &q : draw.serie) {
+        for (const TQuestion &q : draw.drawn()) {
             QVERIFY(seen.insert(keyOf(q)).second);
             QVERIFY(denominatorsBySize.count(q.nbCases));
             QVERIFY(contains(denominatorsBySize.at(q.nbCases), q.denominateur));
@@ -281,7 +281,7 @@ void TestSeries::everyQuestionIsReachable()
     std::set<Key> seen;
     for (int run = 0; run < 3000 && seen.size() < 104; ++run) {
         draw.genererSerie();
-        for (const TQuestion &q : draw.serie)
+        for (const TQuestion &q : draw.drawn())
             seen.insert(keyOf(q));
     }
     QCOMPARE(seen.size(), std::size_t(104));

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings are read whole or not at all: a list with one wrong item is
+// ignored with its reason, rather than played in part behind the teacher's
+// back.
+#include "exercise/choices.h"
+
+#include "exercise/series.h"
+#include "exercise/translator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace {
+
+std::string trimmed(const std::string &text)
+{
+    const auto first = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); });
+    return first < last.base() ? std::string(first, last.base()) : std::string();
+}
+
+// A whole number of one or two digits, nothing else.
+std::optional<int> number(const std::string &text)
+{
+    const std::string t = trimmed(text);
+    if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return std::stoi(t);
+}
+
+// A list of numbers parted by commas, sorted, each once; nothing if any
+// item is not a number or the list is empty.
+std::optional<std::vector<std::uint8_t>> numbers(const std::string &text)
+{
+    std::vector<std::uint8_t> found;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const auto n = number(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!n)
+            return std::nullopt;
+        found.push_back(static_cast<std::uint8_t>(*n));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+std::string joined(const std::vector<std::uint8_t> &values)
+{
+    std::string text;
+    for (std::uint8_t v : values)
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+bool contains(const std::vector<std::uint8_t> &values, std::uint8_t v)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+std::vector<std::uint8_t> allowedBy(const std::vector<std::uint8_t> &rectangles)
+{
+    std::vector<std::uint8_t> allowed;
+    for (std::uint8_t size : rectangles) {
+        for (std::uint8_t d : denominatorsOf(size)) {
+            if (!contains(allowed, d))
+                allowed.push_back(d);
+        }
+    }
+    std::sort(allowed.begin(), allowed.end());
+    return allowed;
+}
+
+std::string reason(const char *pattern, std::initializer_list<std::string> values)
+{
+    return fill(translated("Choices", pattern), values);
+}
+
+} // namespace
+
+Choices::Choices()
+    : rectangles(tailles.begin(), tailles.end())
+    , denominators(allowedBy(rectangles))
+{
+}
+
+std::vector<std::uint8_t> denominatorsOf(std::uint8_t nbCases)
+{
+    switch (nbCases) {
+    case 12: return {denominateurs12.begin(), denominateurs12.end()};
+    case 15: return {denominateurs15.begin(), denominateurs15.end()};
+    case 16: return {denominateurs16.begin(), denominateurs16.end()};
+    case 20: return {denominateurs20.begin(), denominateurs20.end()};
+    default: return {};
+    }
+}
+
+ReadChoices readChoices(const std::map<std::string, std::string> &settings)
+{
+    ReadChoices read;
+    Choices &c = read.choices;
+    const auto given = [&](const char *name) -> const std::string * {
+        const auto at = settings.find(name);
+        return at == settings.end() ? nullptr : &at->second;
+    };
+
+    if (const std::string *value = given(rectanglesSetting)) {
+        const auto list = numbers(*value);
+        if (list && std::all_of(list->begin(), list->end(), [](std::uint8_t n) { return contains({12, 15, 16, 20}, n); })) {
+            c.rectangles = *list;
+        } else {
+            //: A setting ignored; %1 the value as it was written. The
+            //: setting's name, "rectangles", stays as it is in every language.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "rectangles=%1 est ignoré : il faut une liste de "
+                                                                   "rectangles parmi 12, 15, 16 et 20, comme "
+                                                                   "12,16. Les quatre rectangles sont utilisés."),
+                                          {trimmed(*value)}));
+        }
+    }
+    // The denominators of the rectangles used, all of them unless some are
+    // chosen.
+    c.denominators = allowedBy(c.rectangles);
+    if (const std::string *value = given(denominatorsSetting)) {
+        const auto list = numbers(*value);
+        std::vector<std::uint8_t> refused;
+        if (list) {
+            for (std::uint8_t d : *list) {
+                if (!contains(c.denominators, d))
+                    refused.push_back(d);
+            }
+        }
+        if (!list) {
+            //: A setting ignored; %1 the value as it was written. The
+            //: setting's name, "denominators", stays as it is in every language.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "denominators=%1 est ignoré : il faut une liste de "
+                                                                   "dénominateurs, comme 2,4. Tous ceux des rectangles "
+                                                                   "utilisés le sont."),
+                                          {trimmed(*value)}));
+        } else if (!refused.empty()) {
+            //: A setting ignored; %1 the denominators that no chosen
+            //: rectangle allows ("7" or "7,9"), %2 the rectangles used
+            //: ("12,16"), %3 the denominators they allow.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "denominators=%1 est ignoré : aucun des rectangles "
+                                                                   "%2 ne se partage ainsi ; ils permettent %3. Tous "
+                                                                   "ceux-là sont utilisés."),
+                                          {joined(refused), joined(c.rectangles), joined(c.denominators)}));
+        } else {
+            c.denominators = *list;
+        }
+    }
+    if (const std::string *value = given(questionsSetting)) {
+        const auto n = number(*value);
+        if (n && *n >= 1 && *n <= maxQuestions) {
+            c.questions = static_cast<std::uint8_t>(*n);
+        } else {
+            //: A setting ignored; %1 the value as it was written. The
+            //: setting's name, "questions", stays as it is in every language.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "questions=%1 est ignoré : il faut un nombre de 1 à "
+                                                                   "20. La série a 10 questions."),
+                                          {trimmed(*value)}));
+        }
+    }
+    if (const std::string *value = given(potSetting)) {
+        const std::string v = trimmed(*value);
+        if (v == "0" || v == "1") {
+            c.pot = v == "1";
+        } else {
+            //: A setting ignored; %1 the value as it was written. The
+            //: setting's name, "pot", stays as it is in every language.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "pot=%1 est ignoré : il faut 0 (sans le pot de "
+                                                                   "peinture) ou 1 (avec). Le pot de peinture est "
+                                                                   "affiché."),
+                                          {v}));
+        }
+    }
+    return read;
+}
+
+int distinctQuestions(const Choices &choices)
+{
+    int count = 0;
+    for (std::uint8_t size : choices.rectangles) {
+        for (std::uint8_t d : denominatorsOf(size)) {
+            if (contains(choices.denominators, d))
+                count += d - 1;
+        }
+    }
+    return count;
+}
+
+std::string addressOf(const Choices &choices)
+{
+    const Choices design;
+    std::string address;
+    const auto add = [&](const char *name, const std::string &value) {
+        address += (address.empty() ? "" : "&") + std::string(name) + '=' + value;
+    };
+    if (choices.rectangles != design.rectangles)
+        add(rectanglesSetting, joined(choices.rectangles));
+    if (choices.denominators != allowedBy(choices.rectangles))
+        add(denominatorsSetting, joined(choices.denominators));
+    if (choices.questions != design.questions)
+        add(questionsSetting, std::to_string(choices.questions));
+    if (choices.pot != design.pot)
+        add(potSetting, "0");
+    return address;
+}

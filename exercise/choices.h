@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a teacher may choose of a series: its rectangles, its denominators,
+// how many questions, and whether the paint pot shows. Every face reads the
+// choices under the same names, written as in the page's address
+// (rectangles=12,16&denominators=2,4&questions=5&pot=0); nothing chosen is
+// the designed series.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct Choices {
+    // The designed series: every rectangle and denominator, ten questions,
+    // the paint pot.
+    Choices();
+
+    // In the order of the tables: some of 12, 15, 16 and 20.
+    std::vector<std::uint8_t> rectangles;
+    // Some of the denominators the chosen rectangles allow, smallest first.
+    std::vector<std::uint8_t> denominators;
+    // 1 to 20; the score is out of twice as many.
+    std::uint8_t questions = 10;
+    bool pot = true;
+
+    bool operator==(const Choices &) const = default;
+};
+
+inline constexpr std::uint8_t maxQuestions = 20;
+
+// The settings' names.
+inline constexpr const char *rectanglesSetting = "rectangles";
+inline constexpr const char *denominatorsSetting = "denominators";
+inline constexpr const char *questionsSetting = "questions";
+inline constexpr const char *potSetting = "pot";
+
+// The choices read from settings given by name (the others are left at
+// their designed value). A value that is malformed, out of range or
+// impossible is ignored in favour of that setting's designed value, and
+// why is said in the current language, one reason a setting ignored.
+struct ReadChoices {
+    Choices choices;
+    std::vector<std::string> reasons;
+};
+ReadChoices readChoices(const std::map<std::string, std::string> &settings);
+
+// The denominators that a rectangle of nbCases cells allows.
+std::vector<std::uint8_t> denominatorsOf(std::uint8_t nbCases);
+
+// How many distinct questions the choices allow; a series of more repeats
+// them only once each has been asked.
+int distinctQuestions(const Choices &choices);
+
+// The choices written as the page's address writes them, the designed
+// values left out: "rectangles=12,16&questions=5"; empty for the design.
+std::string addressOf(const Choices &choices);

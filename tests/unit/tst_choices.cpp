@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's choices: read from settings as written in the page's
+// address, each wrong one ignored with its reason; the series drawn from
+// them, as long as asked and distinct where they allow; the score out of
+// twice the number of questions; the paint pot taken away.
+#include "exercise/choices.h"
+#include "exercise/exercise.h"
+
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using Settings = std::map<std::string, std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+// The settings of an address's query, as the page gives them.
+Settings fromQuery(const QString &query)
+{
+    Settings settings;
+    for (const QString &pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        settings[pair.left(eq).toStdString()] = eq < 0 ? std::string() : pair.mid(eq + 1).toStdString();
+    }
+    return settings;
+}
+
+QString settingsOf(const std::vector<std::string> &reasons)
+{
+    QStringList names;
+    for (const std::string &reason : reasons)
+        names << QString::fromStdString(reason.substr(0, reason.find('=')));
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bytes)
+
+class TestChoices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void reasonsSayWhat();
+    void addressReadsBack_data();
+    void addressReadsBack();
+    void draws_data();
+    void draws();
+    void noChoiceIsTheDesign();
+    void scoreOutOfTwiceTheQuestions_data();
+    void scoreOutOfTwiceTheQuestions();
+    void noPaintPot();
+};
+
+void TestChoices::read_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<Bytes>("rectangles");
+    QTest::addColumn<Bytes>("denominators");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("pot");
+    QTest::addColumn<QString>("ignored");   // the settings whose reasons are given
+
+    const Bytes all{12, 15, 16, 20};
+    const Bytes every{2, 3, 4, 5, 6, 8, 10, 12, 15, 16, 20};
+    QTest::newRow("nothing") << "" << all << every << 10 << true << "";
+    QTest::newRow("the example") << "rectangles=12,16&denominators=2,4&questions=5&pot=0" << Bytes{12, 16}
+                                 << Bytes{2, 4} << 5 << false << "";
+    QTest::newRow("unknown names left alone") << "lang=de&colour=red" << all << every << 10 << true << "";
+    QTest::newRow("order, repeats and spaces")
+        << "rectangles=20, 12 ,12&denominators= 4,2,4" << Bytes{12, 20} << Bytes{2, 4} << 10 << true << "";
+    QTest::newRow("the rectangles' own denominators")
+        << "rectangles=15" << Bytes{15} << Bytes{3, 5, 15} << 10 << true << "";
+    QTest::newRow("a denominator of one chosen rectangle only")
+        << "rectangles=12,15&denominators=2" << Bytes{12, 15} << Bytes{2} << 10 << true << "";
+    QTest::newRow("the ends of the range") << "questions=1&pot=1" << all << every << 1 << true << "";
+    QTest::newRow("twenty questions") << "questions=20" << all << every << 20 << true << "";
+
+    // Each wrong setting ignored for its designed value; the others kept.
+    QTest::newRow("a rectangle that is none") << "rectangles=12,14&questions=5" << all << every << 5 << true
+                                              << "rectangles";
+    QTest::newRow("an empty list") << "rectangles=&pot=0" << all << every << 10 << false << "rectangles";
+    QTest::newRow("a word for a list") << "denominators=halves" << all << every << 10 << true << "denominators";
+    QTest::newRow("an empty item") << "denominators=2,,4" << all << every << 10 << true << "denominators";
+    QTest::newRow("a denominator no chosen rectangle allows")
+        << "rectangles=15&denominators=3,4" << Bytes{15} << Bytes{3, 5, 15} << 10 << true << "denominators";
+    QTest::newRow("a denominator no rectangle allows")
+        << "denominators=7" << all << every << 10 << true << "denominators";
+    QTest::newRow("none questions") << "questions=0" << all << every << 10 << true << "questions";
+    QTest::newRow("too many questions") << "questions=21" << all << every << 10 << true << "questions";
+    QTest::newRow("a negative number") << "questions=-5" << all << every << 10 << true << "questions";
+    QTest::newRow("a big number") << "questions=100000000000" << all << every << 10 << true << "questions";
+    QTest::newRow("a fraction of a question") << "questions=2.5" << all << every << 10 << true << "questions";
+    QTest::newRow("pot neither 0 nor 1") << "pot=no" << all << every << 10 << true << "pot";
+    QTest::newRow("everything wrong")
+        << "rectangles=13&denominators=x&questions=x&pot=2" << all << every << 10 << true
+        << "rectangles denominators questions pot";
+    // A wrong rectangle list leaves the four, and then a denominator of 15
+    // is allowed.
+    QTest::newRow("rectangles wrong, denominators kept")
+        << "rectangles=11&denominators=5" << all << Bytes{5} << 10 << true << "rectangles";
+}
+
+void TestChoices::read()
+{
+    QFETCH(QString, query);
+    QFETCH(Bytes, rectangles);
+    QFETCH(Bytes, denominators);
+    QFETCH(int, questions);
+    QFETCH(bool, pot);
+    QFETCH(QString, ignored);
+    const ReadChoices read = readChoices(fromQuery(query));
+    QCOMPARE(read.choices.rectangles, rectangles);
+    QCOMPARE(read.choices.denominators, denominators);
+    QCOMPARE(int(read.choices.questions), questions);
+    QCOMPARE(read.choices.pot, pot);
+    QCOMPARE(settingsOf(read.reasons), ignored);
+}
+
+// A reason names the value as written, what was expected and what is used
+// instead, so that whoever set it can mend it.
+void TestChoices::reasonsSayWhat()
+{
+    const auto reasons = readChoices(fromQuery("rectangles=12,16&denominators=2,5&questions=30&pot=oui")).reasons;
+    QCOMPARE(int(reasons.size()), 3);
+    QCOMPARE(QString::fromStdString(reasons[0]),
+             QStringLiteral("denominators=5 est ignoré : aucun des rectangles 12,16 ne se partage ainsi ; "
+                            "ils permettent 2,3,4,6,8,12,16. Tous ceux-là sont utilisés."));
+    QCOMPARE(QString::fromStdString(reasons[1]),
+             QStringLiteral("questions=30 est ignoré : il faut un nombre de 1 à 20. La série a 10 questions."));
+    QVERIFY(QString::fromStdString(reasons[2]).startsWith(QStringLiteral("pot=oui est ignoré")));
+}
+
+void TestChoices::addressReadsBack_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("the design") << "" << "";
+    QTest::newRow("the design, written out")
+        << "rectangles=12,15,16,20&denominators=2,3,4,5,6,8,10,12,15,16,20&questions=10&pot=1" << "";
+    QTest::newRow("the example") << "rectangles=12,16&denominators=2,4&questions=5&pot=0"
+                                 << "rectangles=12,16&denominators=2,4&questions=5&pot=0";
+    QTest::newRow("all the denominators of the rectangles") << "rectangles=16&denominators=16,8,4,2"
+                                                            << "rectangles=16";
+}
+
+void TestChoices::addressReadsBack()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, address);
+    const Choices choices = readChoices(fromQuery(query)).choices;
+    QCOMPARE(QString::fromStdString(addressOf(choices)), address);
+    QVERIFY(readChoices(fromQuery(address)).choices == choices);
+}
+
+void TestChoices::draws_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("distinct");   // distinct questions the choice allows, counted by hand
+
+    QTest::newRow("the design") << "" << 104;
+    QTest::newRow("the example") << "rectangles=12,16&denominators=2,4&questions=5&pot=0" << 1 + 3 + 1 + 3;
+    QTest::newRow("twelfths and twentieths") << "denominators=12,20" << 11 + 19;
+    QTest::newRow("fifteen cells, twenty questions") << "rectangles=15&questions=20" << 2 + 4 + 14;
+    QTest::newRow("halves and quarters of 12, twenty questions")
+        << "rectangles=12&denominators=2,4&questions=20" << 1 + 3;
+    QTest::newRow("a rectangle no denominator divides") << "rectangles=12,15&denominators=2&questions=3" << 1;
+    // The narrowest choices: one question, asked again and again.
+    QTest::newRow("only halves of 12") << "rectangles=12&denominators=2&questions=20" << 1;
+    QTest::newRow("only halves of 12, once") << "rectangles=12&denominators=2&questions=1" << 1;
+    QTest::newRow("only thirds of 15") << "rectangles=15&denominators=3&questions=7" << 2;
+}
+
+// Every series drawn holds only the chosen rectangles and denominators, as
+// many questions as chosen, distinct while the choice has new ones and in
+// each round after that, never the same twice in a row where two exist;
+// and it ends, however narrow the choice.
+void TestChoices::draws()
+{
+    QFETCH(QString, query);
+    QFETCH(int, distinct);
+    const ReadChoices read = readChoices(fromQuery(query));
+    QVERIFY(read.reasons.empty());
+    const Choices &c = read.choices;
+    QCOMPARE(distinctQuestions(c), distinct);
+    Series series;
+    series.choices = c;
+    series.random.randomizeWith(2026);
+    std::set<std::tuple<int, int, int>> seenEver;
+    for (int run = 0; run < 300; ++run) {
+        series.genererSerie();
+        QCOMPARE(int(series.drawn().size()), int(c.questions));
+        std::set<std::tuple<int, int, int>> round;
+        std::tuple<int, int, int> previous{};
+        for (const TQuestion &q : series.drawn()) {
+            QVERIFY(std::count(c.rectangles.begin(), c.rectangles.end(), q.nbCases));
+            QVERIFY(std::count(c.denominators.begin(), c.denominators.end(), q.denominateur));
+            QCOMPARE(q.nbCases % q.denominateur, 0);
+            QVERIFY(q.numerateur >= 1 && q.numerateur < q.denominateur);
+            const std::tuple<int, int, int> key{q.nbCases, q.denominateur, q.numerateur};
+            if (int(round.size()) == distinct)
+                round.clear();   // every one asked: a new round
+            QVERIFY2(round.insert(key).second, qPrintable(query));
+            if (distinct > 1)
+                QVERIFY(key != previous);
+            previous = key;
+            seenEver.insert(key);
+        }
+    }
+    // And every question the choice allows comes up.
+    QCOMPARE(int(seenEver.size()), distinct);
+}
+
+// Nothing chosen, or the design's values written out, is the designed draw,
+// number for number: the same seed gives the same series as before.
+void TestChoices::noChoiceIsTheDesign()
+{
+    const auto seriesOf = [](const Choices &choices) {
+        Exercise e;
+        e.setChoices(choices);
+        e.randomizeWith(77);
+        std::vector<std::tuple<int, int, int, TColor>> questions;
+        for (int round = 0; round < 5; ++round) {
+            e.start();
+            for (const TQuestion &q : e.series.drawn())
+                questions.emplace_back(q.nbCases, q.numerateur, q.denominateur, q.couleur);
+        }
+        return questions;
+    };
+    const Choices written = readChoices(
+        fromQuery("rectangles=12,15,16,20&denominators=2,3,4,5,6,8,10,12,15,16,20&questions=10&pot=1")).choices;
+    QCOMPARE(int(seriesOf(Choices()).size()), 50);
+    QVERIFY(seriesOf(written) == seriesOf(Choices()));
+}
+
+void TestChoices::scoreOutOfTwiceTheQuestions_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("one, right") << 1 << true << "C'est terminé ! Votre score est 2 sur 2";
+    QTest::newRow("five, right") << 5 << true << "C'est terminé ! Votre score est 10 sur 10";
+    QTest::newRow("five, wrong") << 5 << false << "C'est terminé ! Votre score est 0 sur 10";
+    QTest::newRow("ten, as designed") << 10 << true << "C'est terminé ! Votre score est 20 sur 20";
+    QTest::newRow("twenty, right") << 20 << true << "C'est terminé ! Votre score est 40 sur 40";
+}
+
+void TestChoices::scoreOutOfTwiceTheQuestions()
+{
+    QFETCH(int, questions);
+    QFETCH(bool, right);
+    QFETCH(QString, end);
+    Choices choices;
+    choices.questions = std::uint8_t(questions);
+    Exercise e;
+    e.setChoices(choices);
+    e.randomizeWith(5);
+    e.start();
+    for (int k = 1; k <= questions; ++k) {
+        QCOMPARE(int(e.numQuestion), k);
+        if (right) {
+            const TQuestion q = e.question();
+            for (std::uint8_t i = 1, n = 0; n < q.nbCases * q.numerateur / q.denominateur; ++i) {
+                if (e.toggle(i).changed)
+                    ++n;
+            }
+        } else {
+            e.validate();
+        }
+        QVERIFY(e.validate().movesOn);
+        const Next next = e.questionSuivante();
+        QCOMPARE(next.ended, k == questions);
+        if (next.ended) {
+            QCOMPARE(QString::fromStdString(next.endMessage), end);
+            QCOMPARE(int(next.finalScore), right ? 2 * questions : 0);
+        }
+    }
+    QVERIFY(!e.running());
+}
+
+void TestChoices::noPaintPot()
+{
+    Exercise e;
+    e.setChoices(readChoices(fromQuery("pot=0")).choices);
+    e.randomizeWith(3);
+    e.start();
+    QVERIFY(!e.fill().changed);
+    QCOMPARE(int(e.nbColoriees), 0);
+    QVERIFY(e.toggle(1).changed);
+}
+
+QTEST_GUILESS_MAIN(TestChoices)
+#include "tst_choices.moc"

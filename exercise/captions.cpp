@@ -36,6 +36,16 @@ std::string caption(Caption which)
         //: How a screen reader reads the bar of the stacked fraction: "3 sur 4".
         text = QUADRIVEL_TRANSLATE_NOOP("Window", "sur");
         break;
+    case Caption::Ok:
+        //: The one button of the web page's message boxes, as wide as its caption.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "OK");
+        break;
+    case Caption::Closed:
+        //: Shown in the web page in the instruction's place after "Quitter", when
+        //: the browser keeps the page open (a page may close only a tab that was
+        //: opened for it). At most 596 pixels.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Vous pouvez fermer cette page.");
+        break;
     }
     return translated("Window", text);
 }

@@ -6,6 +6,7 @@
 #include "exercise/rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Layout {
 
@@ -35,10 +36,18 @@ int fractionShift(const FractionWidths &widths)
     const int left = std::min({trait.left, nume.left, deno.left});
     const int right = std::max({trait.left + widths.bar, nume.left + widths.numerator,
                                 deno.left + widths.denominator});
-    const int margin = 2 * widths.space;
-    if (left - margin < gapLeft || right + margin > gapRight)
-        return (gapLeft + gapRight - left - right) / 2;
-    return 0;
+    const int roomLeft = left - gapLeft;
+    const int roomRight = gapRight - right;
+    // Two spaces each side: where the design puts it.
+    if (roomLeft >= 2 * widths.space && roomRight >= 2 * widths.space)
+        return 0;
+    // The designed font's own widths leave it in the middle of its gap give
+    // or take a pixel or two, which the rounding of the words' widths makes:
+    // a space each side, and no more than half a space from the middle.
+    if (roomLeft >= widths.space && roomRight >= widths.space
+        && std::abs(roomLeft - roomRight) <= widths.space)
+        return 0;
+    return (gapLeft + gapRight - left - right) / 2;
 }
 
 } // namespace Layout

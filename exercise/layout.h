@@ -58,9 +58,12 @@ struct FractionWidths {
 
 // How far the stacked fraction moves right of its designed place (left
 // when negative). It stays where it is designed while two spaces part it
-// from the words on either side; another language, or a font of other
-// widths, puts the gap elsewhere, and the fraction then goes to the
-// middle of the gap.
+// from the words on either side, or while it lies in the middle of the gap
+// to within half a space with a space at least each side: the designed
+// font's gap holds the fraction and exactly two spaces each side, which the
+// rounding of its widths makes a pixel or two narrower on one side.
+// Another language, or a font of other widths, puts the gap elsewhere, and
+// the fraction then goes to the middle of the gap.
 int fractionShift(const FractionWidths &widths);
 
 } // namespace Layout

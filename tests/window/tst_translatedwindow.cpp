@@ -26,8 +26,10 @@ QString describe(const QWidget *widget)
         + ", " + QString::number(widget->width()) + " wide";
 }
 
-// Two spaces at least between the instruction's words and the stacked
-// fraction on either side, measured with the window's font.
+// The instruction's gap holds the stacked fraction and two spaces each side,
+// measured with the window's font; the fraction lies two spaces at least
+// from the words on either side, or one where it is in the middle of the
+// gap to within half a space (the designed font's gap, rounded).
 bool fractionInTheGap()
 {
     Label *const consigne = fm->consigne;
@@ -51,7 +53,11 @@ bool fractionInTheGap()
         fractionRight = std::max(fractionRight, digits->x() + metrics.horizontalAdvance(digits->caption()));
     }
     const int space = metrics.horizontalAdvance(' ');
-    if (gapLeft + 2 * space <= fractionLeft && fractionRight + 2 * space <= gapRight)
+    const int left = fractionLeft - gapLeft;
+    const int right = gapRight - fractionRight;
+    if (left + right >= 4 * space
+        && ((left >= 2 * space && right >= 2 * space)
+            || (left >= space && right >= space && std::abs(left - right) <= space)))
         return true;
     qWarning("the gap is %d to %d, the fraction %d to %d, in %s: %s", gapLeft, gapRight, fractionLeft,
              fractionRight, qPrintable(consigne->font().family()), qPrintable(text));

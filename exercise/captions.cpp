@@ -37,7 +37,8 @@ std::string caption(Caption which)
         text = QUADRIVEL_TRANSLATE_NOOP("Window", "sur");
         break;
     case Caption::Ok:
-        //: The one button of the web page's message boxes, as wide as its caption.
+        //: The one button of the message boxes, in the window and the web
+        //: page, as wide as its caption.
         text = QUADRIVEL_TRANSLATE_NOOP("Window", "OK");
         break;
     case Caption::Closed:

@@ -13,7 +13,7 @@ enum class Caption {
     SpeedHint,   // the paint pot's hint, shown on hover
     SpeedName,   // the paint pot's name, for a screen reader
     TraitName,   // the fraction's bar as a screen reader reads it: "sur"
-    Ok,          // the one button of a message box in the web page
+    Ok,          // the one button of a message box
     Closed,      // the web page after "Quitter", when the browser keeps it open
 };
 

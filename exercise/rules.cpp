@@ -52,9 +52,14 @@ std::string tryAgainMessage()
 
 std::string expectedMessage(std::uint8_t count)
 {
-    //: %n the number of cells that were to be coloured, from 1 to 19.
-    const char *text = QUADRIVEL_TRANSLATE_N_NOOP("Messages", "Non, il fallait colorier %n cases.");
-    return translated("Messages", text, count);
+    //: One cell was to be coloured. Write the one in words where a screen
+    //: reader would read the digit wrong before the noun ("una casilla").
+    const char *one = QUADRIVEL_TRANSLATE_NOOP("Messages", "Non, il fallait colorier 1 cases.");
+    //: %n the number of cells that were to be coloured, two or more.
+    const char *several = QUADRIVEL_TRANSLATE_N_NOOP("Messages", "Non, il fallait colorier %n cases.");
+    if (count == 1)
+        return translated("Messages", one);
+    return translated("Messages", several, count);
 }
 
 std::string endMessage(std::uint8_t score, std::uint8_t outOf)

@@ -115,7 +115,9 @@ std::string colouredCount(int count, int nbCases)
     const std::string total = std::to_string(nbCases);
     //: %1 the number of cells of the rectangle.
     const char *none = QUADRIVEL_TRANSLATE_NOOP("Exercise", "aucune case coloriée sur %1");
-    //: %1 the number of cells of the rectangle.
+    //: One cell; %1 the number of cells of the rectangle. Write the one in
+    //: words where a screen reader would read the digit wrong before the
+    //: noun ("una casilla").
     const char *one = QUADRIVEL_TRANSLATE_NOOP("Exercise", "1 case coloriée sur %1");
     //: Two cells or more; %1 the number of cells of the rectangle.
     const char *several = QUADRIVEL_TRANSLATE_N_NOOP("Exercise", "%n cases coloriées sur %1");

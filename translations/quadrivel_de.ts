@@ -34,12 +34,12 @@
     <message>
         <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
         <extracomment>On screen, with the stacked fraction drawn in the gap of spaces, which must hold the fraction and two spaces each side; the fraction moves to the gap&apos;s middle when it is not there already (tst_translatedwindow measures it). The whole line must fit in 596 pixels.</extracomment>
-        <translation>Färbe              des Rechtecks (ein Klick färbt ein Kästchen oder entfärbt es)</translation>
+        <translation>Färbe              des Rechtecks (ein Klick färbt ein Kästchen oder löscht die Farbe)</translation>
     </message>
     <message>
         <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
         <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
-        <translation>Färbe %1 des Rechtecks mit %2 Kästchen, ein Klick färbt ein Kästchen oder entfärbt es.</translation>
+        <translation>Färbe %1 des Rechtecks mit %2 Kästchen, ein Klick färbt ein Kästchen oder löscht die Farbe.</translation>
     </message>
     <message>
         <source>Coloriez %1 du rectangle de %2 cases.</source>
@@ -54,19 +54,19 @@
     <message>
         <source>aucune case coloriée sur %1</source>
         <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>kein Kästchen von %1 gefärbt</translation>
+        <translation>keines von %1 Kästchen gefärbt</translation>
     </message>
     <message>
         <source>1 case coloriée sur %1</source>
-        <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>1 Kästchen von %1 gefärbt</translation>
+        <extracomment>One cell; %1 the number of cells of the rectangle. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>1 von %1 Kästchen gefärbt</translation>
     </message>
     <message numerus="yes">
         <source>%n cases coloriées sur %1</source>
         <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
         <translation>
-            <numerusform>%n Kästchen von %1 gefärbt</numerusform>
-            <numerusform>%n Kästchen von %1 gefärbt</numerusform>
+            <numerusform>%n von %1 Kästchen gefärbt</numerusform>
+            <numerusform>%n von %1 Kästchen gefärbt</numerusform>
         </translation>
     </message>
     <message>
@@ -164,8 +164,8 @@
     <message numerus="yes">
         <source>demi</source>
         <translation>
-            <numerusform>Halb</numerusform>
-            <numerusform>Halb</numerusform>
+            <numerusform>Halbes</numerusform>
+            <numerusform>Halbe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -308,16 +308,21 @@
     </message>
     <message numerus="yes">
         <source>Non, il fallait colorier %n cases.</source>
-        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <extracomment>%n the number of cells that were to be coloured, two or more.</extracomment>
         <translation>
-            <numerusform>Nein, du musstest %n Kästchen färben.</numerusform>
-            <numerusform>Nein, du musstest %n Kästchen färben.</numerusform>
+            <numerusform>Nein, du hättest %n Kästchen färben müssen.</numerusform>
+            <numerusform>Nein, du hättest %n Kästchen färben müssen.</numerusform>
         </translation>
     </message>
     <message>
         <source>C&apos;est terminé ! Votre score est %1 sur %2</source>
         <extracomment>%1 the score, from 0 to %2; %2 twice the number of questions of the series, 20 unless a teacher chose another number (2 to 40).</extracomment>
         <translation>Fertig! Du hast %1 von %2 Punkten</translation>
+    </message>
+    <message>
+        <source>Non, il fallait colorier 1 cases.</source>
+        <extracomment>One cell was to be coloured. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>Nein, du hättest ein Kästchen färben müssen.</translation>
     </message>
 </context>
 <context>
@@ -359,7 +364,7 @@
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The one button of the web page&apos;s message boxes, as wide as its caption.</extracomment>
+        <extracomment>The one button of the message boxes, in the window and the web page, as wide as its caption.</extracomment>
         <translation>OK</translation>
     </message>
     <message>

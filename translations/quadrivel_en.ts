@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="fr">
+<TS version="2.1" language="en_GB" sourcelanguage="fr">
 <context>
     <name>Choices</name>
     <message>
@@ -34,17 +34,17 @@
     <message>
         <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
         <extracomment>On screen, with the stacked fraction drawn in the gap of spaces, which must hold the fraction and two spaces each side; the fraction moves to the gap&apos;s middle when it is not there already (tst_translatedwindow measures it). The whole line must fit in 596 pixels.</extracomment>
-        <translation>Colour              of the rectangle (click a cell to colour or uncolour it)</translation>
+        <translation>Colour              of the rectangle (click a square to colour it, click again to clear it)</translation>
     </message>
     <message>
         <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
         <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
-        <translation>Colour %1 of the rectangle of %2 cells, click a cell to colour or uncolour it.</translation>
+        <translation>Colour %1 of the rectangle of %2 squares, click a square to colour it, click again to clear it.</translation>
     </message>
     <message>
         <source>Coloriez %1 du rectangle de %2 cases.</source>
         <extracomment>The question, said as it appears: %1 the fraction in words, %2 the number of cells.</extracomment>
-        <translation>Colour %1 of the rectangle of %2 cells.</translation>
+        <translation>Colour %1 of the rectangle of %2 squares.</translation>
     </message>
     <message>
         <source>Ligne %1, colonne %2</source>
@@ -54,19 +54,19 @@
     <message>
         <source>aucune case coloriée sur %1</source>
         <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>no cells coloured out of %1</translation>
+        <translation>no squares coloured out of %1</translation>
     </message>
     <message>
         <source>1 case coloriée sur %1</source>
-        <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>1 cell coloured out of %1</translation>
+        <extracomment>One cell; %1 the number of cells of the rectangle. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>1 square coloured out of %1</translation>
     </message>
     <message numerus="yes">
         <source>%n cases coloriées sur %1</source>
         <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
         <translation>
-            <numerusform>%n cell coloured out of %1</numerusform>
-            <numerusform>%n cells coloured out of %1</numerusform>
+            <numerusform>%n square coloured out of %1</numerusform>
+            <numerusform>%n squares coloured out of %1</numerusform>
         </translation>
     </message>
     <message>
@@ -308,16 +308,21 @@
     </message>
     <message numerus="yes">
         <source>Non, il fallait colorier %n cases.</source>
-        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <extracomment>%n the number of cells that were to be coloured, two or more.</extracomment>
         <translation>
-            <numerusform>No, you had to colour %n cell.</numerusform>
-            <numerusform>No, you had to colour %n cells.</numerusform>
+            <numerusform>No, you needed to colour %n square.</numerusform>
+            <numerusform>No, you needed to colour %n squares.</numerusform>
         </translation>
     </message>
     <message>
         <source>C&apos;est terminé ! Votre score est %1 sur %2</source>
         <extracomment>%1 the score, from 0 to %2; %2 twice the number of questions of the series, 20 unless a teacher chose another number (2 to 40).</extracomment>
         <translation>Finished! Your score is %1 out of %2</translation>
+    </message>
+    <message>
+        <source>Non, il fallait colorier 1 cases.</source>
+        <extracomment>One cell was to be coloured. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>No, you needed to colour 1 square.</translation>
     </message>
 </context>
 <context>
@@ -345,7 +350,7 @@
     <message>
         <source>Nouvelle série</source>
         <extracomment>A button 113 pixels wide.</extracomment>
-        <translation>New series</translation>
+        <translation>New set</translation>
     </message>
     <message>
         <source>Valider</source>
@@ -359,7 +364,7 @@
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The one button of the web page&apos;s message boxes, as wide as its caption.</extracomment>
+        <extracomment>The one button of the message boxes, in the window and the web page, as wide as its caption.</extracomment>
         <translation>OK</translation>
     </message>
     <message>

@@ -58,8 +58,8 @@
     </message>
     <message>
         <source>1 case coloriée sur %1</source>
-        <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>1 casilla coloreada de %1</translation>
+        <extracomment>One cell; %1 the number of cells of the rectangle. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>una casilla coloreada de %1</translation>
     </message>
     <message numerus="yes">
         <source>%n cases coloriées sur %1</source>
@@ -308,7 +308,7 @@
     </message>
     <message numerus="yes">
         <source>Non, il fallait colorier %n cases.</source>
-        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <extracomment>%n the number of cells that were to be coloured, two or more.</extracomment>
         <translation>
             <numerusform>No, había que colorear %n casilla.</numerusform>
             <numerusform>No, había que colorear %n casillas.</numerusform>
@@ -318,6 +318,11 @@
         <source>C&apos;est terminé ! Votre score est %1 sur %2</source>
         <extracomment>%1 the score, from 0 to %2; %2 twice the number of questions of the series, 20 unless a teacher chose another number (2 to 40).</extracomment>
         <translation>¡Terminado! Tu puntuación es %1 de %2</translation>
+    </message>
+    <message>
+        <source>Non, il fallait colorier 1 cases.</source>
+        <extracomment>One cell was to be coloured. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>No, había que colorear una casilla.</translation>
     </message>
 </context>
 <context>
@@ -359,7 +364,7 @@
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The one button of the web page&apos;s message boxes, as wide as its caption.</extracomment>
+        <extracomment>The one button of the message boxes, in the window and the web page, as wide as its caption.</extracomment>
         <translation>Aceptar</translation>
     </message>
     <message>

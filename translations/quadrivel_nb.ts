@@ -34,17 +34,17 @@
     <message>
         <source>Coloriez            du rectangle (clique sur une case pour la colorier ou la décolorer)</source>
         <extracomment>On screen, with the stacked fraction drawn in the gap of spaces, which must hold the fraction and two spaces each side; the fraction moves to the gap&apos;s middle when it is not there already (tst_translatedwindow measures it). The whole line must fit in 596 pixels.</extracomment>
-        <translation>Farg                av rektangelet (klikk på en rute for å farge den eller viske den ut)</translation>
+        <translation>Fargelegg              av rektangelet (klikk på en rute for å farge eller viske ut)</translation>
     </message>
     <message>
         <source>Coloriez %1 du rectangle de %2 cases, clique sur une case pour la colorier ou la décolorer.</source>
         <extracomment>The instruction as a screen reader reads it: %1 the fraction in words, %2 the number of cells. A comma for the brackets, which a screen reader would name.</extracomment>
-        <translation>Farg %1 av rektangelet med %2 ruter, klikk på en rute for å farge den eller viske den ut.</translation>
+        <translation>Fargelegg %1 av rektangelet med %2 ruter, klikk på en rute for å farge eller viske ut.</translation>
     </message>
     <message>
         <source>Coloriez %1 du rectangle de %2 cases.</source>
         <extracomment>The question, said as it appears: %1 the fraction in words, %2 the number of cells.</extracomment>
-        <translation>Farg %1 av rektangelet med %2 ruter.</translation>
+        <translation>Fargelegg %1 av rektangelet med %2 ruter.</translation>
     </message>
     <message>
         <source>Ligne %1, colonne %2</source>
@@ -54,19 +54,19 @@
     <message>
         <source>aucune case coloriée sur %1</source>
         <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>ingen ruter farget av %1</translation>
+        <translation>ingen av %1 ruter farget</translation>
     </message>
     <message>
         <source>1 case coloriée sur %1</source>
-        <extracomment>%1 the number of cells of the rectangle.</extracomment>
-        <translation>1 rute farget av %1</translation>
+        <extracomment>One cell; %1 the number of cells of the rectangle. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>1 av %1 ruter farget</translation>
     </message>
     <message numerus="yes">
         <source>%n cases coloriées sur %1</source>
         <extracomment>Two cells or more; %1 the number of cells of the rectangle.</extracomment>
         <translation>
-            <numerusform>%n rute farget av %1</numerusform>
-            <numerusform>%n ruter farget av %1</numerusform>
+            <numerusform>%n av %1 ruter farget</numerusform>
+            <numerusform>%n av %1 ruter farget</numerusform>
         </translation>
     </message>
     <message>
@@ -308,7 +308,7 @@
     </message>
     <message numerus="yes">
         <source>Non, il fallait colorier %n cases.</source>
-        <extracomment>%n the number of cells that were to be coloured, from 1 to 19.</extracomment>
+        <extracomment>%n the number of cells that were to be coloured, two or more.</extracomment>
         <translation>
             <numerusform>Nei, du skulle farge %n rute.</numerusform>
             <numerusform>Nei, du skulle farge %n ruter.</numerusform>
@@ -318,6 +318,11 @@
         <source>C&apos;est terminé ! Votre score est %1 sur %2</source>
         <extracomment>%1 the score, from 0 to %2; %2 twice the number of questions of the series, 20 unless a teacher chose another number (2 to 40).</extracomment>
         <translation>Ferdig! Du fikk %1 av %2 poeng</translation>
+    </message>
+    <message>
+        <source>Non, il fallait colorier 1 cases.</source>
+        <extracomment>One cell was to be coloured. Write the one in words where a screen reader would read the digit wrong before the noun (&quot;una casilla&quot;).</extracomment>
+        <translation>Nei, du skulle farge 1 rute.</translation>
     </message>
 </context>
 <context>
@@ -340,7 +345,7 @@
     <message>
         <source>Tout colorier</source>
         <extracomment>The paint pot&apos;s name, for a screen reader.</extracomment>
-        <translation>Farg alt</translation>
+        <translation>Fargelegg alt</translation>
     </message>
     <message>
         <source>Nouvelle série</source>
@@ -359,7 +364,7 @@
     </message>
     <message>
         <source>OK</source>
-        <extracomment>The one button of the web page&apos;s message boxes, as wide as its caption.</extracomment>
+        <extracomment>The one button of the message boxes, in the window and the web page, as wide as its caption.</extracomment>
         <translation>OK</translation>
     </message>
     <message>

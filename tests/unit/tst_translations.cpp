@@ -47,6 +47,8 @@ private slots:
     void texts();
     void fractions_data();
     void fractions();
+    void britishEnglish_data();
+    void britishEnglish();
     void everyFractionInEveryLanguage_data();
     void everyFractionInEveryLanguage();
     void languageChosen_data();
@@ -106,7 +108,7 @@ void TestTranslations::texts_data()
             QTest::addRow("%s: %s", code, names[i]) << code << said[i] << expected[i];
     };
     // The gap where the fraction is drawn, as wide as each language needs.
-    const QString gap(12, ' '), gap14(14, ' '), gap16(16, ' ');
+    const QString gap(12, ' '), gap14(14, ' ');
 
     language("fr", {"Coloriez" + gap + "du rectangle (clique sur une case pour la colorier ou la décolorer)",
                     "Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour la colorier "
@@ -122,33 +124,33 @@ void TestTranslations::texts_data()
                     "Non, il fallait colorier 1 cases.",
                     "Non, il fallait colorier 9 cases.",
                     "C'est terminé ! Votre score est 17 sur 20"});
-    language("en", {"Colour" + gap14 + "of the rectangle (click a cell to colour or uncolour it)",
-                    "Colour three quarters of the rectangle of 12 cells, click a cell to colour or "
-                    "uncolour it.",
-                    "Colour one half of the rectangle of 16 cells.",
-                    "Colour seven tenths of the rectangle of 20 cells.",
+    language("en", {"Colour" + gap14 + "of the rectangle (click a square to colour it, click again to clear it)",
+                    "Colour three quarters of the rectangle of 12 squares, click a square to colour it, "
+                    "click again to clear it.",
+                    "Colour one half of the rectangle of 16 squares.",
+                    "Colour seven tenths of the rectangle of 20 squares.",
                     "Row 2, column 3",
-                    "no cells coloured out of 15",
-                    "1 cell coloured out of 12",
-                    "5 cells coloured out of 20",
-                    "The whole rectangle is coloured, 12 cells coloured out of 12.",
+                    "no squares coloured out of 15",
+                    "1 square coloured out of 12",
+                    "5 squares coloured out of 20",
+                    "The whole rectangle is coloured, 12 squares coloured out of 12.",
                     "No, try again",
-                    "No, you had to colour 1 cell.",
-                    "No, you had to colour 9 cells.",
+                    "No, you needed to colour 1 square.",
+                    "No, you needed to colour 9 squares.",
                     "Finished! Your score is 17 out of 20"});
-    language("de", {"Färbe" + gap14 + "des Rechtecks (ein Klick färbt ein Kästchen oder entfärbt es)",
+    language("de", {"Färbe" + gap14 + "des Rechtecks (ein Klick färbt ein Kästchen oder löscht die Farbe)",
                     "Färbe drei Viertel des Rechtecks mit 12 Kästchen, ein Klick färbt ein Kästchen oder "
-                    "entfärbt es.",
-                    "Färbe ein Halb des Rechtecks mit 16 Kästchen.",
+                    "löscht die Farbe.",
+                    "Färbe ein Halbes des Rechtecks mit 16 Kästchen.",
                     "Färbe sieben Zehntel des Rechtecks mit 20 Kästchen.",
                     "Zeile 2, Spalte 3",
-                    "kein Kästchen von 15 gefärbt",
-                    "1 Kästchen von 12 gefärbt",
-                    "5 Kästchen von 20 gefärbt",
-                    "Das ganze Rechteck ist gefärbt, 12 Kästchen von 12 gefärbt.",
+                    "keines von 15 Kästchen gefärbt",
+                    "1 von 12 Kästchen gefärbt",
+                    "5 von 20 Kästchen gefärbt",
+                    "Das ganze Rechteck ist gefärbt, 12 von 12 Kästchen gefärbt.",
                     "Nein, versuche es noch einmal",
-                    "Nein, du musstest 1 Kästchen färben.",
-                    "Nein, du musstest 9 Kästchen färben.",
+                    "Nein, du hättest ein Kästchen färben müssen.",
+                    "Nein, du hättest 9 Kästchen färben müssen.",
                     "Fertig! Du hast 17 von 20 Punkten"});
     language("es", {"Colorea" + gap + "del rectángulo (haz clic en una casilla para colorearla o borrarla)",
                     "Colorea tres cuartos del rectángulo de 12 casillas, haz clic en una casilla para "
@@ -157,11 +159,11 @@ void TestTranslations::texts_data()
                     "Colorea siete décimos del rectángulo de 20 casillas.",
                     "Fila 2, columna 3",
                     "ninguna casilla coloreada de 15",
-                    "1 casilla coloreada de 12",
+                    "una casilla coloreada de 12",
                     "5 casillas coloreadas de 20",
                     "Todo el rectángulo está coloreado, 12 casillas coloreadas de 12.",
                     "No, inténtalo de nuevo",
-                    "No, había que colorear 1 casilla.",
+                    "No, había que colorear una casilla.",
                     "No, había que colorear 9 casillas.",
                     "¡Terminado! Tu puntuación es 17 de 20"});
     language("it", {"Colora" + gap14 + "del rettangolo (clicca su una casella per colorarla o cancellarla)",
@@ -171,23 +173,23 @@ void TestTranslations::texts_data()
                     "Colora sette decimi del rettangolo di 20 caselle.",
                     "Riga 2, colonna 3",
                     "nessuna casella colorata su 15",
-                    "1 casella colorata su 12",
+                    "una casella colorata su 12",
                     "5 caselle colorate su 20",
                     "Tutto il rettangolo è colorato, 12 caselle colorate su 12.",
                     "No, riprova",
-                    "No, dovevi colorare 1 casella.",
+                    "No, dovevi colorare una casella.",
                     "No, dovevi colorare 9 caselle.",
                     "Finito! Il tuo punteggio è 17 su 20"});
-    language("nb", {"Farg" + gap16 + "av rektangelet (klikk på en rute for å farge den eller viske den ut)",
-                    "Farg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge den "
-                    "eller viske den ut.",
-                    "Farg en halv av rektangelet med 16 ruter.",
-                    "Farg sju tideler av rektangelet med 20 ruter.",
+    language("nb", {"Fargelegg" + gap14 + "av rektangelet (klikk på en rute for å farge eller viske ut)",
+                    "Fargelegg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge "
+                    "eller viske ut.",
+                    "Fargelegg en halv av rektangelet med 16 ruter.",
+                    "Fargelegg sju tideler av rektangelet med 20 ruter.",
                     "Rad 2, kolonne 3",
-                    "ingen ruter farget av 15",
-                    "1 rute farget av 12",
-                    "5 ruter farget av 20",
-                    "Hele rektangelet er farget, 12 ruter farget av 12.",
+                    "ingen av 15 ruter farget",
+                    "1 av 12 ruter farget",
+                    "5 av 20 ruter farget",
+                    "Hele rektangelet er farget, 12 av 12 ruter farget.",
                     "Nei, prøv igjen",
                     "Nei, du skulle farge 1 rute.",
                     "Nei, du skulle farge 9 ruter.",
@@ -215,7 +217,7 @@ void TestTranslations::fractions_data()
     } table[] = {
         {"en", {"one half", "one third", "two thirds", "three quarters", "eleven twelfths",
                 "fifteen sixteenths", "nineteen twentieths"}},
-        {"de", {"ein Halb", "ein Drittel", "zwei Drittel", "drei Viertel", "elf Zwölftel",
+        {"de", {"ein Halbes", "ein Drittel", "zwei Drittel", "drei Viertel", "elf Zwölftel",
                 "fünfzehn Sechzehntel", "neunzehn Zwanzigstel"}},
         {"es", {"un medio", "un tercio", "dos tercios", "tres cuartos", "once doceavos",
                 "quince dieciseisavos", "diecinueve veinteavos"}},
@@ -241,6 +243,22 @@ void TestTranslations::fractions()
     QFETCH(QString, words);
     QVERIFY(useLanguage(QLocale(language)));
     QCOMPARE(qs(fractionInWords(numerator, denominator)), words);
+}
+
+void TestTranslations::britishEnglish_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_GB") << "en_GB";
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("en") << "en";
+}
+
+// One English, as British schools write it, for every English locale.
+void TestTranslations::britishEnglish()
+{
+    QFETCH(QString, locale);
+    QVERIFY(useLanguage(QLocale(locale)));
+    QCOMPARE(qs(questionInWords(3, 4, 12)), QStringLiteral("Colour three quarters of the rectangle of 12 squares."));
 }
 
 void TestTranslations::everyFractionInEveryLanguage_data()

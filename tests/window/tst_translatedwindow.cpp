@@ -172,19 +172,19 @@ void TestTranslatedWindow::playedInTheLanguage_data()
                            "colorier ou la décolorer."
                         << QStringList{"Non, essayez encore", "Non, il fallait colorier 9 cases."};
     QTest::newRow("en") << "en_GB" << "en_GB"
-                        << QStringList{"New series", "Check", "Quit", "Right answer!"}
+                        << QStringList{"New set", "Check", "Quit", "Right answer!"}
                         << QStringList{"over", "Colour everything", "Click here to colour everything at once",
                                        "Row 2, column 3"}
-                        << "Colour three quarters of the rectangle of 12 cells, click a cell to colour or "
-                           "uncolour it."
-                        << QStringList{"No, try again", "No, you had to colour 9 cells."};
+                        << "Colour three quarters of the rectangle of 12 squares, click a square to colour it, "
+                           "click again to clear it."
+                        << QStringList{"No, try again", "No, you needed to colour 9 squares."};
     QTest::newRow("de") << "de_DE" << "de_DE"
                         << QStringList{"Neue Serie", "Prüfen", "Beenden", "Richtig!"}
                         << QStringList{"durch", "Alles färben", "Klicke hier, um alles auf einmal zu färben",
                                        "Zeile 2, Spalte 3"}
                         << "Färbe drei Viertel des Rechtecks mit 12 Kästchen, ein Klick färbt ein Kästchen "
-                           "oder entfärbt es."
-                        << QStringList{"Nein, versuche es noch einmal", "Nein, du musstest 9 Kästchen färben."};
+                           "oder löscht die Farbe."
+                        << QStringList{"Nein, versuche es noch einmal", "Nein, du hättest 9 Kästchen färben müssen."};
     QTest::newRow("es") << "es_ES" << "es_ES"
                         << QStringList{"Nueva serie", "Comprobar", "Salir", "¡Correcto!"}
                         << QStringList{"sobre", "Colorear todo", "Haz clic aquí para colorearlo todo de una vez",
@@ -201,10 +201,10 @@ void TestTranslatedWindow::playedInTheLanguage_data()
                         << QStringList{"No, riprova", "No, dovevi colorare 9 caselle."};
     QTest::newRow("nb") << "nb_NO" << "nb_NO"
                         << QStringList{"Ny serie", "Sjekk", "Avslutt", "Riktig svar!"}
-                        << QStringList{"delt på", "Farg alt", "Klikk her for å farge alt på én gang",
+                        << QStringList{"delt på", "Fargelegg alt", "Klikk her for å farge alt på én gang",
                                        "Rad 2, kolonne 3"}
-                        << "Farg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge den "
-                           "eller viske den ut."
+                        << "Fargelegg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge "
+                           "eller viske ut."
                         << QStringList{"Nei, prøv igjen", "Nei, du skulle farge 9 ruter."};
 }
 

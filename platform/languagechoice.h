@@ -25,7 +25,9 @@ QStringList preferred();
 
 // The first preferred language that is the program's own (source) or one of
 // its translations, in the territory given for it where one is ("en_GB");
-// the source language when there is none.
+// the source language when there is none. A language that is neither
+// counts as one its readers read as well where the program has that one:
+// Nynorsk as Bokmål.
 QLocale choose(const QStringList &preferred, QLocale::Language source,
                const QList<QLocale::Language> &translations);
 

@@ -327,7 +327,9 @@ void TestTranslations::languageChosen_data()
     QTest::newRow("Norwegian Bokmål") << QStringList{"LANG=nb_NO.UTF-8"} << "nb_NO";
     QTest::newRow("Norwegian, older name") << QStringList{"LANG=no_NO.UTF-8"} << "nb_NO";
     QTest::newRow("untranslated: Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "fr_FR";
-    QTest::newRow("untranslated: Nynorsk") << QStringList{"LANG=nn_NO.UTF-8"} << "fr_FR";
+    // Nynorsk reads Bokmål, the nearer of the program's languages.
+    QTest::newRow("Nynorsk") << QStringList{"LANG=nn_NO.UTF-8"} << "nb_NO";
+    QTest::newRow("Nynorsk before German") << QStringList{"LANGUAGE=nn:de", "LANG=de_DE.UTF-8"} << "nb_NO";
     QTest::newRow("unknown to Qt") << QStringList{"LANG=xx_YY.UTF-8"} << "fr_FR";
     // LC_ALL over LC_MESSAGES over LANG.
     QTest::newRow("LC_ALL first") << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=es_ES.UTF-8",

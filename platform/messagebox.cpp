@@ -19,11 +19,22 @@ MessageBox::Handler &handler()
     return instance;
 }
 
+QString &caption()
+{
+    static QString instance = QStringLiteral("OK");
+    return instance;
+}
+
 } // namespace
 
 void MessageBox::setHandler(Handler h)
 {
     handler() = std::move(h);
+}
+
+void MessageBox::setButtonCaption(const QString &text)
+{
+    caption() = text;
 }
 
 void MessageBox::show(const QString &text)
@@ -37,8 +48,9 @@ void MessageBox::show(const QString &text)
     box.setObjectName(QStringLiteral("message"));
     // A button of the window's own kind: its focus ring, Enter as Space, and
     // no stock icon beside "OK", which the style would give a standard one.
+    // Qt's own translation of "OK" is not built in: the program gives its.
     auto *ok = new PushButton(&box);
-    ok->setCaption(QStringLiteral("OK"));
+    ok->setCaption(caption());
     box.addButton(ok, QMessageBox::AcceptRole);
     // As large as the window the child is reading, however it is zoomed.
     // The text and the button each have a font of their kind, not the box's.

@@ -13,6 +13,10 @@ public:
     // Shows the box and returns once it is closed.
     static void show(const QString &text);
 
+    // The caption of its one button, in the program's language: "OK" until
+    // the program gives its own.
+    static void setButtonCaption(const QString &caption);
+
     // While a handler is set, show() hands it the title and text instead of
     // opening a box, so tests answer boxes without a person.
     using Handler = std::function<void(const QString &title, const QString &text)>;

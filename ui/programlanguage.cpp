@@ -3,8 +3,10 @@
 // exercise's words are looked up in them through Qt's translator.
 #include "ui/programlanguage.h"
 
+#include "exercise/captions.h"
 #include "exercise/translator.h"
 #include "platform/languagechoice.h"
+#include "platform/messagebox.h"
 
 #include <QCoreApplication>
 
@@ -31,5 +33,6 @@ bool useLanguage(const QLocale &language)
     if (!LanguageChoice::use(language, QLocale::French, folder, name))
         return false;
     setTranslator(language.language() == QLocale::French ? nullptr : &translateWithQt);
+    MessageBox::setButtonCaption(QString::fromStdString(caption(Caption::Ok)));
     return true;
 }

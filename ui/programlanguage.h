@@ -8,6 +8,7 @@
 // The language to speak, from the user's settings.
 QLocale userLanguage();
 
-// Speaks the language from now on, in the window made after this call and
-// in the exercise's words. False if its translation is not built in.
+// Speaks the language from now on, in the window made after this call, in
+// the exercise's words and on the message boxes' button. False if its
+// translation is not built in.
 bool useLanguage(const QLocale &language);

@@ -2,15 +2,20 @@
 // The real window in each of its languages: every text in its place, fitting
 // its control, the fraction drawn in the instruction's gap; what a screen
 // reader is told; the titles that stay.
+#include "exercise/rules.h"
 #include "platform/application.h"
+#include "platform/messagebox.h"
 #include "tests/support/windowfixture.h"
 #include "ui/programlanguage.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +84,8 @@ private slots:
     void fractionFollowsTheGap();
     void playedInTheLanguage_data();
     void playedInTheLanguage();
+    void messageBoxButton_data();
+    void messageBoxButton();
 };
 
 void TestTranslatedWindow::textsFit_data()
@@ -243,6 +250,37 @@ void TestTranslatedWindow::playedInTheLanguage()
     WindowFixture::click(fm->valid);
     QCOMPARE(window.messages, messages);
     QCOMPARE(window.titles, QStringList(2, Application::title()));
+}
+
+void TestTranslatedWindow::messageBoxButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("fr") << "fr" << "OK";
+    QTest::newRow("en") << "en" << "OK";
+    QTest::newRow("de") << "de" << "OK";
+    QTest::newRow("es") << "es" << "Aceptar";
+    QTest::newRow("it") << "it" << "OK";
+    QTest::newRow("nb") << "nb" << "OK";
+}
+
+// A real message box, its one button in the language as the desktop's own
+// boxes have it.
+void TestTranslatedWindow::messageBoxButton()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QVERIFY(useLanguage(QLocale(language)));
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        for (QAbstractButton *shown : box->buttons())
+            buttons << shown->text();
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    });
+    MessageBox::show(QString::fromStdString(tryAgainMessage()));
+    QCOMPARE(buttons, QStringList{button});
 }
 
 QTEST_MAIN(TestTranslatedWindow)

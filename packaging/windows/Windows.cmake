@@ -19,7 +19,7 @@ endif()
 set(QUADRIVEL_MAINTAINER "${control_maintainer}" CACHE STRING
     "Maintainer of the Windows packages, as: Name <address>")
 string(REGEX REPLACE " *<.*$" "" windows_publisher "${QUADRIVEL_MAINTAINER}")
-set(windows_description "QUADRIVEL : colorier la fraction d'un rectangle")
+set(windows_description "QUADRIVEL : colorier une fraction d'un rectangle")
 set(windows_copyright "© 2026 L'équipe Quadrivel. Logiciel libre sous licence GNU GPL, version 3 ou ultérieure.")
 
 # Every size of the program's icon, so that Windows never scales one up: the

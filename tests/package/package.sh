@@ -57,7 +57,7 @@ if [ -s "$out/page.err" ]; then
     echo "package: the manual page renders with warnings"
     exit 1
 fi
-for text in "quadrivel - colorier la fraction d'un rectangle" "Nouvelle série" "Valider" "Quitter"; do
+for text in "quadrivel - colorier une fraction d'un rectangle" "Nouvelle série" "Valider" "Quitter"; do
     grep -qF "$text" "$out/page.txt" || { echo "package: the rendered manual page lacks \"$text\""; exit 1; }
 done
 # The English page, for the English locales.
@@ -69,7 +69,7 @@ if [ -s "$out/page.err" ]; then
     echo "package: the English manual page renders with warnings"
     exit 1
 fi
-for text in "quadrivel - colour the fraction of a rectangle" "New series" "Check" "Quit" "Norwegian Bokmål"; do
+for text in "quadrivel - colour a fraction of a rectangle" "New set" "Check" "Quit" "Norwegian Bokmål"; do
     grep -qF "$text" "$out/page.txt" || { echo "package: the English manual page lacks \"$text\""; exit 1; }
 done
 

@@ -215,3 +215,70 @@ std::string addressOf(const Choices &choices)
         add(potSetting, "0");
     return address;
 }
+
+// Each text carries the name the Group Policy template knows it by (the
+// "admx" field), which packaging/windows/policies.py reads from the
+// translations.
+std::string choiceWords(ChoiceWords which)
+{
+    const char *text = "";
+    switch (which) {
+    case ChoiceWords::Rectangles:
+        //: The setting of which rectangles a series uses, as a title.
+        //~ admx rectangles
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Rectangles");
+        break;
+    case ChoiceWords::RectanglesHelp:
+        //~ admx rectangles_help
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Les rectangles des questions : 12, 15, 16 ou 20 cases, "
+                                                   "séparés par des virgules, par exemple 12,16. Sans ce "
+                                                   "choix, les quatre.");
+        break;
+    case ChoiceWords::Denominators:
+        //: The setting of which denominators the fractions have, as a title.
+        //~ admx denominators
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Dénominateurs");
+        break;
+    case ChoiceWords::DenominatorsHelp:
+        //~ admx denominators_help
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Les dénominateurs des fractions, parmi ceux que les "
+                                                   "rectangles choisis permettent (12 cases : 2, 3, 4, 6, 12 ; "
+                                                   "15 : 3, 5, 15 ; 16 : 2, 4, 8, 16 ; 20 : 2, 4, 5, 10, 20), "
+                                                   "séparés par des virgules, par exemple 2,4. Sans ce choix, "
+                                                   "tous ceux des rectangles.");
+        break;
+    case ChoiceWords::Questions:
+        //: The setting of how many questions a series has, as a title.
+        //~ admx questions
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Nombre de questions");
+        break;
+    case ChoiceWords::QuestionsHelp:
+        //~ admx questions_help
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "De 1 à 20 questions par série ; le score est donné sur le "
+                                                   "double. Sans ce choix, 10 questions et un score sur 20.");
+        break;
+    case ChoiceWords::Pot:
+        //: The setting of whether the paint pot shows, as a title.
+        //~ admx pot
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Pot de peinture");
+        break;
+    case ChoiceWords::PotHelp:
+        //: Beside a check box on the teacher's page.
+        //~ admx pot_help
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Le pot de peinture colorie tout le rectangle d'un coup. "
+                                                   "Sans lui, l'enfant colorie les cases une à une, et les "
+                                                   "compte.");
+        break;
+    case ChoiceWords::PotPolicy:
+        //: The explanation of the Windows policy "Pot de peinture", which
+        //: can be enabled, disabled or left unset ("Activée", "Désactivée",
+        //: "Non configurée": use Windows' own words in the language).
+        //~ admx pot_policy
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Activée : le pot de peinture est affiché ; il colorie tout "
+                                                   "le rectangle d'un coup. Désactivée : il n'est pas affiché, "
+                                                   "et l'enfant colorie les cases une à une. Non configurée : "
+                                                   "il est affiché.");
+        break;
+    }
+    return translated("Choices", text);
+}

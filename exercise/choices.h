@@ -52,6 +52,21 @@ std::vector<std::uint8_t> denominatorsOf(std::uint8_t nbCases);
 // them only once each has been asked.
 int distinctQuestions(const Choices &choices);
 
+// The words of the choices, for whoever sets them: on the teacher's page
+// and in the template of Windows' Group Policy.
+enum class ChoiceWords {
+    Rectangles,         // a setting's name
+    RectanglesHelp,     // what it does, how it is written, what stands unset
+    Denominators,
+    DenominatorsHelp,
+    Questions,
+    QuestionsHelp,
+    Pot,
+    PotHelp,
+    PotPolicy,          // the paint pot as a policy: enabled, disabled, unset
+};
+std::string choiceWords(ChoiceWords which);
+
 // The choices written as the page's address writes them, the designed
 // values left out: "rectangles=12,16&questions=5"; empty for the design.
 std::string addressOf(const Choices &choices);

@@ -28,6 +28,57 @@
         <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;pot&quot;, stays as it is in every language.</extracomment>
         <translation>pot=%1 wird ignoriert: Erwartet wird 0 (ohne Farbtopf) oder 1 (mit). Der Farbtopf wird angezeigt.</translation>
     </message>
+    <message>
+        <source>Rectangles</source>
+        <extracomment>The setting of which rectangles a series uses, as a title.</extracomment>
+        <translation>Rechtecke</translation>
+        <extra-admx>rectangles</extra-admx>
+    </message>
+    <message>
+        <source>Les rectangles des questions : 12, 15, 16 ou 20 cases, séparés par des virgules, par exemple 12,16. Sans ce choix, les quatre.</source>
+        <translation>Die Rechtecke der Aufgaben: 12, 15, 16 oder 20 Kästchen, durch Kommas getrennt, zum Beispiel 12,16. Ohne diese Wahl alle vier.</translation>
+        <extra-admx>rectangles_help</extra-admx>
+    </message>
+    <message>
+        <source>Dénominateurs</source>
+        <extracomment>The setting of which denominators the fractions have, as a title.</extracomment>
+        <translation>Nenner</translation>
+        <extra-admx>denominators</extra-admx>
+    </message>
+    <message>
+        <source>Les dénominateurs des fractions, parmi ceux que les rectangles choisis permettent (12 cases : 2, 3, 4, 6, 12 ; 15 : 3, 5, 15 ; 16 : 2, 4, 8, 16 ; 20 : 2, 4, 5, 10, 20), séparés par des virgules, par exemple 2,4. Sans ce choix, tous ceux des rectangles.</source>
+        <translation>Die Nenner der Brüche, unter denen, die die gewählten Rechtecke erlauben (12 Kästchen: 2, 3, 4, 6, 12; 15: 3, 5, 15; 16: 2, 4, 8, 16; 20: 2, 4, 5, 10, 20), durch Kommas getrennt, zum Beispiel 2,4. Ohne diese Wahl alle der Rechtecke.</translation>
+        <extra-admx>denominators_help</extra-admx>
+    </message>
+    <message>
+        <source>Nombre de questions</source>
+        <extracomment>The setting of how many questions a series has, as a title.</extracomment>
+        <translation>Anzahl der Aufgaben</translation>
+        <extra-admx>questions</extra-admx>
+    </message>
+    <message>
+        <source>De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions et un score sur 20.</source>
+        <translation>1 bis 20 Aufgaben pro Serie; die Punktzahl geht bis zum Doppelten. Ohne diese Wahl 10 Aufgaben und 20 Punkte.</translation>
+        <extra-admx>questions_help</extra-admx>
+    </message>
+    <message>
+        <source>Pot de peinture</source>
+        <extracomment>The setting of whether the paint pot shows, as a title.</extracomment>
+        <translation>Farbtopf</translation>
+        <extra-admx>pot</extra-admx>
+    </message>
+    <message>
+        <source>Le pot de peinture colorie tout le rectangle d&apos;un coup. Sans lui, l&apos;enfant colorie les cases une à une, et les compte.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>Der Farbtopf färbt das ganze Rechteck auf einmal. Ohne ihn färbt das Kind die Kästchen einzeln und zählt sie.</translation>
+        <extra-admx>pot_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : le pot de peinture est affiché ; il colorie tout le rectangle d&apos;un coup. Désactivée : il n&apos;est pas affiché, et l&apos;enfant colorie les cases une à une. Non configurée : il est affiché.</source>
+        <extracomment>The explanation of the Windows policy &quot;Pot de peinture&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Aktiviert: Der Farbtopf wird angezeigt; er färbt das ganze Rechteck auf einmal. Deaktiviert: Er wird nicht angezeigt, und das Kind färbt die Kästchen einzeln. Nicht konfiguriert: Er wird angezeigt.</translation>
+        <extra-admx>pot_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

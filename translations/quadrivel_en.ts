@@ -28,6 +28,57 @@
         <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;pot&quot;, stays as it is in every language.</extracomment>
         <translation>pot=%1 is ignored: it takes 0 (without the paint pot) or 1 (with it). The paint pot is shown.</translation>
     </message>
+    <message>
+        <source>Rectangles</source>
+        <extracomment>The setting of which rectangles a series uses, as a title.</extracomment>
+        <translation>Rectangles</translation>
+        <extra-admx>rectangles</extra-admx>
+    </message>
+    <message>
+        <source>Les rectangles des questions : 12, 15, 16 ou 20 cases, séparés par des virgules, par exemple 12,16. Sans ce choix, les quatre.</source>
+        <translation>The rectangles of the questions: 12, 15, 16 or 20 squares, separated by commas, for example 12,16. Without this choice, all four.</translation>
+        <extra-admx>rectangles_help</extra-admx>
+    </message>
+    <message>
+        <source>Dénominateurs</source>
+        <extracomment>The setting of which denominators the fractions have, as a title.</extracomment>
+        <translation>Denominators</translation>
+        <extra-admx>denominators</extra-admx>
+    </message>
+    <message>
+        <source>Les dénominateurs des fractions, parmi ceux que les rectangles choisis permettent (12 cases : 2, 3, 4, 6, 12 ; 15 : 3, 5, 15 ; 16 : 2, 4, 8, 16 ; 20 : 2, 4, 5, 10, 20), séparés par des virgules, par exemple 2,4. Sans ce choix, tous ceux des rectangles.</source>
+        <translation>The denominators of the fractions, among those the chosen rectangles allow (12 squares: 2, 3, 4, 6, 12; 15: 3, 5, 15; 16: 2, 4, 8, 16; 20: 2, 4, 5, 10, 20), separated by commas, for example 2,4. Without this choice, all those of the rectangles.</translation>
+        <extra-admx>denominators_help</extra-admx>
+    </message>
+    <message>
+        <source>Nombre de questions</source>
+        <extracomment>The setting of how many questions a series has, as a title.</extracomment>
+        <translation>Number of questions</translation>
+        <extra-admx>questions</extra-admx>
+    </message>
+    <message>
+        <source>De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions et un score sur 20.</source>
+        <translation>From 1 to 20 questions a set; the score is out of twice as many. Without this choice, 10 questions and a score out of 20.</translation>
+        <extra-admx>questions_help</extra-admx>
+    </message>
+    <message>
+        <source>Pot de peinture</source>
+        <extracomment>The setting of whether the paint pot shows, as a title.</extracomment>
+        <translation>Paint pot</translation>
+        <extra-admx>pot</extra-admx>
+    </message>
+    <message>
+        <source>Le pot de peinture colorie tout le rectangle d&apos;un coup. Sans lui, l&apos;enfant colorie les cases une à une, et les compte.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>The paint pot colours the whole rectangle at once. Without it, the child colours the squares one by one, and counts them.</translation>
+        <extra-admx>pot_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : le pot de peinture est affiché ; il colorie tout le rectangle d&apos;un coup. Désactivée : il n&apos;est pas affiché, et l&apos;enfant colorie les cases une à une. Non configurée : il est affiché.</source>
+        <extracomment>The explanation of the Windows policy &quot;Pot de peinture&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Enabled: the paint pot is shown; it colours the whole rectangle at once. Disabled: it is not shown, and the child colours the squares one by one. Not Configured: it is shown.</translation>
+        <extra-admx>pot_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -28,6 +28,57 @@
         <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;pot&quot;, stays as it is in every language.</extracomment>
         <translation>pot=%1 se ignora: hace falta 0 (sin el bote de pintura) o 1 (con él). El bote de pintura se muestra.</translation>
     </message>
+    <message>
+        <source>Rectangles</source>
+        <extracomment>The setting of which rectangles a series uses, as a title.</extracomment>
+        <translation>Rectángulos</translation>
+        <extra-admx>rectangles</extra-admx>
+    </message>
+    <message>
+        <source>Les rectangles des questions : 12, 15, 16 ou 20 cases, séparés par des virgules, par exemple 12,16. Sans ce choix, les quatre.</source>
+        <translation>Los rectángulos de las preguntas: 12, 15, 16 o 20 casillas, separados por comas, por ejemplo 12,16. Sin esta opción, los cuatro.</translation>
+        <extra-admx>rectangles_help</extra-admx>
+    </message>
+    <message>
+        <source>Dénominateurs</source>
+        <extracomment>The setting of which denominators the fractions have, as a title.</extracomment>
+        <translation>Denominadores</translation>
+        <extra-admx>denominators</extra-admx>
+    </message>
+    <message>
+        <source>Les dénominateurs des fractions, parmi ceux que les rectangles choisis permettent (12 cases : 2, 3, 4, 6, 12 ; 15 : 3, 5, 15 ; 16 : 2, 4, 8, 16 ; 20 : 2, 4, 5, 10, 20), séparés par des virgules, par exemple 2,4. Sans ce choix, tous ceux des rectangles.</source>
+        <translation>Los denominadores de las fracciones, entre los que permiten los rectángulos elegidos (12 casillas: 2, 3, 4, 6, 12; 15: 3, 5, 15; 16: 2, 4, 8, 16; 20: 2, 4, 5, 10, 20), separados por comas, por ejemplo 2,4. Sin esta opción, todos los de los rectángulos.</translation>
+        <extra-admx>denominators_help</extra-admx>
+    </message>
+    <message>
+        <source>Nombre de questions</source>
+        <extracomment>The setting of how many questions a series has, as a title.</extracomment>
+        <translation>Número de preguntas</translation>
+        <extra-admx>questions</extra-admx>
+    </message>
+    <message>
+        <source>De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions et un score sur 20.</source>
+        <translation>De 1 a 20 preguntas por serie; la puntuación es sobre el doble. Sin esta opción, 10 preguntas y una puntuación sobre 20.</translation>
+        <extra-admx>questions_help</extra-admx>
+    </message>
+    <message>
+        <source>Pot de peinture</source>
+        <extracomment>The setting of whether the paint pot shows, as a title.</extracomment>
+        <translation>Bote de pintura</translation>
+        <extra-admx>pot</extra-admx>
+    </message>
+    <message>
+        <source>Le pot de peinture colorie tout le rectangle d&apos;un coup. Sans lui, l&apos;enfant colorie les cases une à une, et les compte.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>El bote de pintura colorea todo el rectángulo de una vez. Sin él, el niño colorea las casillas una a una y las cuenta.</translation>
+        <extra-admx>pot_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : le pot de peinture est affiché ; il colorie tout le rectangle d&apos;un coup. Désactivée : il n&apos;est pas affiché, et l&apos;enfant colorie les cases une à une. Non configurée : il est affiché.</source>
+        <extracomment>The explanation of the Windows policy &quot;Pot de peinture&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Habilitada: el bote de pintura se muestra; colorea todo el rectángulo de una vez. Deshabilitada: no se muestra, y el niño colorea las casillas una a una. No configurada: se muestra.</translation>
+        <extra-admx>pot_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

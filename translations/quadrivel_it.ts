@@ -28,6 +28,57 @@
         <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;pot&quot;, stays as it is in every language.</extracomment>
         <translation>pot=%1 viene ignorato: serve 0 (senza il barattolo di colore) o 1 (con). Il barattolo di colore è mostrato.</translation>
     </message>
+    <message>
+        <source>Rectangles</source>
+        <extracomment>The setting of which rectangles a series uses, as a title.</extracomment>
+        <translation>Rettangoli</translation>
+        <extra-admx>rectangles</extra-admx>
+    </message>
+    <message>
+        <source>Les rectangles des questions : 12, 15, 16 ou 20 cases, séparés par des virgules, par exemple 12,16. Sans ce choix, les quatre.</source>
+        <translation>I rettangoli delle domande: 12, 15, 16 o 20 caselle, separati da virgole, per esempio 12,16. Senza questa scelta, tutti e quattro.</translation>
+        <extra-admx>rectangles_help</extra-admx>
+    </message>
+    <message>
+        <source>Dénominateurs</source>
+        <extracomment>The setting of which denominators the fractions have, as a title.</extracomment>
+        <translation>Denominatori</translation>
+        <extra-admx>denominators</extra-admx>
+    </message>
+    <message>
+        <source>Les dénominateurs des fractions, parmi ceux que les rectangles choisis permettent (12 cases : 2, 3, 4, 6, 12 ; 15 : 3, 5, 15 ; 16 : 2, 4, 8, 16 ; 20 : 2, 4, 5, 10, 20), séparés par des virgules, par exemple 2,4. Sans ce choix, tous ceux des rectangles.</source>
+        <translation>I denominatori delle frazioni, tra quelli che i rettangoli scelti permettono (12 caselle: 2, 3, 4, 6, 12; 15: 3, 5, 15; 16: 2, 4, 8, 16; 20: 2, 4, 5, 10, 20), separati da virgole, per esempio 2,4. Senza questa scelta, tutti quelli dei rettangoli.</translation>
+        <extra-admx>denominators_help</extra-admx>
+    </message>
+    <message>
+        <source>Nombre de questions</source>
+        <extracomment>The setting of how many questions a series has, as a title.</extracomment>
+        <translation>Numero di domande</translation>
+        <extra-admx>questions</extra-admx>
+    </message>
+    <message>
+        <source>De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions et un score sur 20.</source>
+        <translation>Da 1 a 20 domande per serie; il punteggio è sul doppio. Senza questa scelta, 10 domande e un punteggio su 20.</translation>
+        <extra-admx>questions_help</extra-admx>
+    </message>
+    <message>
+        <source>Pot de peinture</source>
+        <extracomment>The setting of whether the paint pot shows, as a title.</extracomment>
+        <translation>Barattolo di colore</translation>
+        <extra-admx>pot</extra-admx>
+    </message>
+    <message>
+        <source>Le pot de peinture colorie tout le rectangle d&apos;un coup. Sans lui, l&apos;enfant colorie les cases une à une, et les compte.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>Il barattolo di colore colora tutto il rettangolo in un colpo. Senza, il bambino colora le caselle una per una e le conta.</translation>
+        <extra-admx>pot_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : le pot de peinture est affiché ; il colorie tout le rectangle d&apos;un coup. Désactivée : il n&apos;est pas affiché, et l&apos;enfant colorie les cases une à une. Non configurée : il est affiché.</source>
+        <extracomment>The explanation of the Windows policy &quot;Pot de peinture&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Attivata: il barattolo di colore è mostrato; colora tutto il rettangolo in un colpo. Disattivata: non è mostrato, e il bambino colora le caselle una per una. Non configurata: è mostrato.</translation>
+        <extra-admx>pot_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

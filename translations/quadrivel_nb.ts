@@ -28,6 +28,57 @@
         <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;pot&quot;, stays as it is in every language.</extracomment>
         <translation>pot=%1 blir ignorert: det må være 0 (uten malingsspannet) eller 1 (med). Malingsspannet vises.</translation>
     </message>
+    <message>
+        <source>Rectangles</source>
+        <extracomment>The setting of which rectangles a series uses, as a title.</extracomment>
+        <translation>Rektangler</translation>
+        <extra-admx>rectangles</extra-admx>
+    </message>
+    <message>
+        <source>Les rectangles des questions : 12, 15, 16 ou 20 cases, séparés par des virgules, par exemple 12,16. Sans ce choix, les quatre.</source>
+        <translation>Rektanglene i oppgavene: 12, 15, 16 eller 20 ruter, skilt med komma, for eksempel 12,16. Uten dette valget alle fire.</translation>
+        <extra-admx>rectangles_help</extra-admx>
+    </message>
+    <message>
+        <source>Dénominateurs</source>
+        <extracomment>The setting of which denominators the fractions have, as a title.</extracomment>
+        <translation>Nevnere</translation>
+        <extra-admx>denominators</extra-admx>
+    </message>
+    <message>
+        <source>Les dénominateurs des fractions, parmi ceux que les rectangles choisis permettent (12 cases : 2, 3, 4, 6, 12 ; 15 : 3, 5, 15 ; 16 : 2, 4, 8, 16 ; 20 : 2, 4, 5, 10, 20), séparés par des virgules, par exemple 2,4. Sans ce choix, tous ceux des rectangles.</source>
+        <translation>Nevnerne i brøkene, blant dem de valgte rektanglene tillater (12 ruter: 2, 3, 4, 6, 12; 15: 3, 5, 15; 16: 2, 4, 8, 16; 20: 2, 4, 5, 10, 20), skilt med komma, for eksempel 2,4. Uten dette valget alle rektanglenes nevnere.</translation>
+        <extra-admx>denominators_help</extra-admx>
+    </message>
+    <message>
+        <source>Nombre de questions</source>
+        <extracomment>The setting of how many questions a series has, as a title.</extracomment>
+        <translation>Antall oppgaver</translation>
+        <extra-admx>questions</extra-admx>
+    </message>
+    <message>
+        <source>De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions et un score sur 20.</source>
+        <translation>Fra 1 til 20 oppgaver per serie; poengsummen er av det dobbelte. Uten dette valget 10 oppgaver og poeng av 20.</translation>
+        <extra-admx>questions_help</extra-admx>
+    </message>
+    <message>
+        <source>Pot de peinture</source>
+        <extracomment>The setting of whether the paint pot shows, as a title.</extracomment>
+        <translation>Malingsspann</translation>
+        <extra-admx>pot</extra-admx>
+    </message>
+    <message>
+        <source>Le pot de peinture colorie tout le rectangle d&apos;un coup. Sans lui, l&apos;enfant colorie les cases une à une, et les compte.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>Malingsspannet farger hele rektangelet på én gang. Uten det farger barnet rutene én og én og teller dem.</translation>
+        <extra-admx>pot_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : le pot de peinture est affiché ; il colorie tout le rectangle d&apos;un coup. Désactivée : il n&apos;est pas affiché, et l&apos;enfant colorie les cases une à une. Non configurée : il est affiché.</source>
+        <extracomment>The explanation of the Windows policy &quot;Pot de peinture&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Aktivert: malingsspannet vises; det farger hele rektangelet på én gang. Deaktivert: det vises ikke, og barnet farger rutene én og én. Ikke konfigurert: det vises.</translation>
+        <extra-admx>pot_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

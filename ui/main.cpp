@@ -4,6 +4,7 @@
 #include "ui/identity.h"
 #include "ui/programlanguage.h"
 #include "ui/mainwindow.h"
+#include "ui/teacherchoices.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,5 +14,7 @@ int main(int argc, char *argv[])
     // In the user's language, before the window is made with its texts.
     useLanguage(userLanguage());
     application.createForm(fm);
+    // What the school chose, once, in the language the reasons are given in.
+    fm->exercise().setChoices(teacherChoices());
     return application.run();
 }

@@ -86,6 +86,38 @@ foreach(path IN LISTS qt_licences)
         "            </Component>\n")
     string(APPEND msi_qt_licence_refs "      <ComponentRef Id=\"QtLicence${number}\"/>\n")
 endforeach()
+# The Group Policy template of the teacher's choices, its texts in each
+# language from the translations, installed beside the program in
+# PolicyDefinitions, the name of the folder a domain's central store takes
+# it in.
+set(policy_files ${windows_dir}/policies/quadrivel.admx)
+set(msi_policies
+    "          <Directory Id=\"PolicyDefinitions\" Name=\"PolicyDefinitions\">\n")
+string(UUID guid NAMESPACE ${msi_upgrade_code} NAME "PolicyDefinitions/quadrivel.admx" TYPE SHA1 UPPER)
+string(APPEND msi_policies
+    "            <Component Id=\"PolicyTemplate\" Guid=\"${guid}\" Win64=\"yes\">\n"
+    "              <File Id=\"PolicyTemplate\" Name=\"quadrivel.admx\" Source=\"stage/quadrivel/PolicyDefinitions/quadrivel.admx\" KeyPath=\"yes\"/>\n"
+    "            </Component>\n")
+set(msi_policy_refs "      <ComponentRef Id=\"PolicyTemplate\"/>\n")
+foreach(culture de-DE en-US es-ES fr-FR it-IT nb-NO)
+    string(REPLACE "-" "" id ${culture})
+    list(APPEND policy_files ${windows_dir}/policies/${culture}/quadrivel.adml)
+    string(UUID guid NAMESPACE ${msi_upgrade_code} NAME "PolicyDefinitions/${culture}/quadrivel.adml" TYPE SHA1 UPPER)
+    string(APPEND msi_policies
+        "            <Directory Id=\"Policies${id}\" Name=\"${culture}\">\n"
+        "              <Component Id=\"PolicyTexts${id}\" Guid=\"${guid}\" Win64=\"yes\">\n"
+        "                <File Id=\"PolicyTexts${id}\" Name=\"quadrivel.adml\" Source=\"stage/quadrivel/PolicyDefinitions/${culture}/quadrivel.adml\" KeyPath=\"yes\"/>\n"
+        "              </Component>\n"
+        "            </Directory>\n")
+    string(APPEND msi_policy_refs "      <ComponentRef Id=\"PolicyTexts${id}\"/>\n")
+endforeach()
+string(APPEND msi_policies "          </Directory>")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${policy_files}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/packaging/windows/policies.py
+        ${PROJECT_SOURCE_DIR}/translations ${windows_dir}/policies
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/policies.py ${translation_sources}
+    VERBATIM)
 configure_file(packaging/windows/installer.wxs.in ${windows_dir}/installer.wxs @ONLY)
 
 find_program(MAKENSIS makensis REQUIRED)
@@ -105,6 +137,7 @@ add_custom_command(OUTPUT ${windows_zip} ${windows_installer} ${windows_msi}
         $<TARGET_FILE:quadrivel> ${PROJECT_SOURCE_DIR}/LICENSE ${QUADRIVEL_QT_LICENCES}
         ${windows_zip} ${windows_installer} ${windows_msi}
     DEPENDS quadrivel ${windows_dir}/installer.nsi ${windows_dir}/installer.wxs ${windows_dir}/quadrivel.ico
+            ${policy_files}
             ${windows_dir}/source-date-epoch ${windows_dir}/signing
             ${PROJECT_SOURCE_DIR}/packaging/windows/packages.sh ${PROJECT_SOURCE_DIR}/packaging/windows/sign
             ${PROJECT_SOURCE_DIR}/LICENSE ${qt_licences}

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows packages from the built program, in a folder WINDOWS_DIR
 # (the build's windows folder, or a copy) that holds installer.nsi,
-# installer.wxs, quadrivel.ico and source-date-epoch:
+# installer.wxs, quadrivel.ico, source-date-epoch and policies/ (the Group
+# Policy template):
 #   packages.sh WINDOWS_DIR VERSION EXE LICENCE QT_LICENCES_DIR ZIP INSTALLER MSI
 # The same sources give the same bytes, wherever and whenever they are
 # built: every date is the last commit's, every list sorted. With
@@ -28,6 +29,7 @@ mkdir -p "$stage/Licences de Qt" "$(dirname "$zip")"
 cp "$exe" "$stage/quadrivel.exe"
 cp "$licence" "$stage/Licence.txt"
 cp "$qt_licences"/*.txt "$stage/Licences de Qt/"
+cp -r "$windows_dir/policies" "$stage/PolicyDefinitions"
 if $signing; then
     "$here/sign" "$stage/quadrivel.exe"
 fi

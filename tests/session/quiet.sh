@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that the program keeps to itself: over a short session under
 # strace it may open no file for writing and create nothing outside the
-# system's own caches, read no setting of its own, and open no network
-# socket. Only Unix-domain connections (the display, the desktop bus) pass.
+# system's own caches, read no setting of its own but the teacher's choices
+# (which it never writes, though the user's file is there), and open no
+# network socket. Only Unix-domain connections (the display, the desktop
+# bus) pass.
 #   quiet.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -14,6 +16,10 @@ mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+# The teacher's choices, as the design has them: read, and left alone.
+mkdir -p "$HOME/.config"
+printf '[General]\nquestions=10\nrectangles=12,15,16,20\n' > "$HOME/.config/quadrivel.conf"
+choices_before=$(stat -c '%Y %s' "$HOME/.config/quadrivel.conf")
 log="$work/strace.log"
 
 calls=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,socket,connect,bind,sendto
@@ -41,14 +47,20 @@ failures=$(awk -v allowed="$allowed" -v home="$HOME" '
     line ~ /(connect|bind|sendto)\(/ && line ~ /sa_family=/ && line !~ /sa_family=AF_UNIX/ {
         print "network use: " line; next
     }
+    line ~ /(open|openat|openat2)\(/ && path == home "/.config/quadrivel.conf" { choices = 1; next }
+    line ~ /(open|openat|openat2)\(/ && path == "/etc/xdg/quadrivel.conf" { next }
     line ~ /(open|openat|openat2)\(/ && tolower(path) ~ /quadrivel/ && (path ~ /\/\.config\// || path ~ /^\/etc\//) {
         print "read a setting: " line; next
     }
+    END { if (!choices) print "never read the teacher'"'"'s choices in " home "/.config/quadrivel.conf" }
 ' "$log")
+[ "$(stat -c '%Y %s' "$HOME/.config/quadrivel.conf")" = "$choices_before" ] \
+    || failures+=$'\nchanged the teacher'"'"'s choices'
+
 
 calls_seen=$(wc -l < "$log")
 if [ -n "$failures" ]; then
     echo "$failures"
     exit 1
 fi
-echo "quiet: $calls_seen traced calls, no file written, no setting read, no network socket"
+echo "quiet: $calls_seen traced calls, no file written, no setting read but the teacher's choices, no network socket"

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's choices on the school's computers: read from the machine's
+// settings and the user's (the user's winning), or on Windows from the
+// policy keys (the computer's winning), never written, each wrong one
+// logged with its reason; and the window playing what was chosen.
+#include "platform/systemlog.h"
+#include "tests/support/windowfixture.h"
+#include "ui/teacherchoices.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The settings files, or the policy keys, of a test: made for it, gone
+// after it.
+class Settings
+{
+public:
+    Settings()
+    {
+#ifdef Q_OS_WIN
+        clear();
+#else
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir_.filePath(QStringLiteral("etc")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("home")));
+#endif
+    }
+    ~Settings()
+    {
+#ifdef Q_OS_WIN
+        clear();
+#endif
+    }
+
+    // Written as an IT service writes them: a file by hand, or policy keys.
+    void setMachine(const QList<QPair<QString, QVariant>> &values) { write(true, values); }
+    void setUser(const QList<QPair<QString, QVariant>> &values) { write(false, values); }
+
+    // Every file in the folders, with its bytes, to see that nothing changed.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        for (const char *folder : {"etc", "home"}) {
+            const QDir d(dir_.filePath(QLatin1String(folder)));
+            for (const QString &name : d.entryList(QDir::Files)) {
+                QFile f(d.filePath(name));
+                if (f.open(QIODevice::ReadOnly))
+                    found.insert(d.filePath(name), f.readAll());
+            }
+        }
+        return found;
+    }
+
+private:
+    void write(bool machine, const QList<QPair<QString, QVariant>> &values)
+    {
+#ifdef Q_OS_WIN
+        QSettings keys(QStringLiteral("%1\\Software\\Policies\\Quadrivel")
+                           .arg(machine ? QLatin1String("HKEY_LOCAL_MACHINE") : QLatin1String("HKEY_CURRENT_USER")),
+                       QSettings::NativeFormat);
+        for (const auto &[name, value] : values)
+            keys.setValue(name, value);
+#else
+        QDir().mkpath(dir_.filePath(machine ? QStringLiteral("etc") : QStringLiteral("home")));
+        QFile file(dir_.filePath(machine ? QStringLiteral("etc/quadrivel.conf") : QStringLiteral("home/quadrivel.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n");
+        for (const auto &[name, value] : values)
+            file.write((name + QLatin1Char('=') + value.toString() + QLatin1Char('\n')).toUtf8());
+#endif
+    }
+
+#ifdef Q_OS_WIN
+    static void clear()
+    {
+        for (const char *root : {"HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER"})
+            QSettings(QStringLiteral("%1\\Software\\Policies").arg(QLatin1String(root)), QSettings::NativeFormat)
+                .remove(QStringLiteral("Quadrivel"));
+    }
+#endif
+
+    QTemporaryDir dir_;
+};
+
+using Values = QList<QPair<QString, QVariant>>;
+
+} // namespace
+
+class TestTeacherChoices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        logged.clear();
+        SystemLog::setHandler([this](const QString &source, const QString &text) {
+            logged << source + QStringLiteral(": ") + text;
+        });
+    }
+    void cleanup() { SystemLog::setHandler({}); }
+
+    void read_data();
+    void read();
+    void neverWritten();
+    void playedAsChosen();
+
+private:
+    QStringList logged;
+};
+
+void TestTeacherChoices::read_data()
+{
+    QTest::addColumn<Values>("machine");
+    QTest::addColumn<Values>("user");
+    QTest::addColumn<QString>("rectangles");
+    QTest::addColumn<QString>("denominators");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("pot");
+    QTest::addColumn<int>("reasons");
+
+    const QString all = QStringLiteral("12,15,16,20");
+    const QString every = QStringLiteral("2,3,4,5,6,8,10,12,15,16,20");
+    QTest::newRow("nothing set") << Values{} << Values{} << all << every << 10 << true << 0;
+    const Values example{{"rectangles", "12,16"}, {"denominators", "2,4"}, {"questions", 5}, {"pot", 0}};
+#ifdef Q_OS_WIN
+    // The computer's policy wins over the user's.
+    QTest::newRow("the computer's") << example << Values{} << "12,16" << "2,4" << 5 << false << 0;
+    QTest::newRow("the user's") << Values{} << example << "12,16" << "2,4" << 5 << false << 0;
+    QTest::newRow("both: the computer's wins")
+        << Values{{"questions", 7}} << Values{{"questions", 3}, {"pot", 0}} << all << every << 7 << false << 0;
+    QTest::newRow("a text where a number goes")
+        << Values{{"questions", "five"}, {"pot", 0}} << Values{} << all << every << 10 << false << 1;
+#else
+    QTest::newRow("the machine's file") << example << Values{} << "12,16" << "2,4" << 5 << false << 0;
+    QTest::newRow("the user's file") << Values{} << example << "12,16" << "2,4" << 5 << false << 0;
+    // The user's file wins, setting by setting.
+    QTest::newRow("both: the user's wins")
+        << Values{{"questions", 7}, {"rectangles", "15"}} << Values{{"questions", 3}, {"pot", 0}} << "15"
+        << "3,5,15" << 3 << false << 0;
+    QTest::newRow("a list written with spaces") << Values{{"rectangles", "12, 16"}} << Values{} << "12,16"
+                                                << "2,3,4,6,8,12,16" << 10 << true << 0;
+    QTest::newRow("a wrong value, the rest applied")
+        << Values{{"questions", "cinq"}, {"pot", 0}, {"denominators", "2,7"}} << Values{} << all << every << 10
+        << false << 2;
+#endif
+}
+
+void TestTeacherChoices::read()
+{
+    QFETCH(Values, machine);
+    QFETCH(Values, user);
+    QFETCH(QString, rectangles);
+    QFETCH(QString, denominators);
+    QFETCH(int, questions);
+    QFETCH(bool, pot);
+    QFETCH(int, reasons);
+    Settings settings;
+    settings.setMachine(machine);
+    settings.setUser(user);
+    const Choices c = teacherChoices();
+    const auto joined = [](const std::vector<std::uint8_t> &v) {
+        QStringList s;
+        for (std::uint8_t n : v)
+            s << QString::number(n);
+        return s.join(QLatin1Char(','));
+    };
+    QCOMPARE(joined(c.rectangles), rectangles);
+    QCOMPARE(joined(c.denominators), denominators);
+    QCOMPARE(int(c.questions), questions);
+    QCOMPARE(c.pot, pot);
+    QCOMPARE(logged.size(), reasons);
+    for (const QString &line : logged)
+        QVERIFY2(line.startsWith(QStringLiteral("QUADRIVEL: ")) && line.contains(QStringLiteral(" est ignoré : ")),
+                 qPrintable(line));
+}
+
+// Read, the files are as they were, and none is made where there was none.
+void TestTeacherChoices::neverWritten()
+{
+    Settings settings;
+    settings.setMachine({{"questions", "5"}, {"pot", "oui"}});
+#ifndef Q_OS_WIN
+    const auto before = settings.files();
+    QCOMPARE(before.size(), 1);
+    teacherChoices();
+    QCOMPARE(settings.files(), before);
+#else
+    teacherChoices();
+#endif
+    QCOMPARE(logged.size(), 1);
+}
+
+// Five questions, no paint pot: the window plays them and scores out of 10.
+void TestTeacherChoices::playedAsChosen()
+{
+    Settings settings;
+    settings.setMachine({{"rectangles", "12,16"}, {"denominators", "2,4"}, {"questions", 5}, {"pot", 0}});
+    WindowFixture window;
+    fm->exercise().setChoices(teacherChoices());
+    WindowFixture::click(fm->nouveau);
+    for (int k = 1; k <= 5; ++k) {
+        QVERIFY(!fm->speed->isVisible());
+        const TQuestion &q = play().question();
+        QVERIFY(q.nbCases == 12 || q.nbCases == 16);
+        QVERIFY(q.denominateur == 2 || q.denominateur == 4);
+        WindowFixture::colour(q.nbCases * q.numerateur / q.denominateur);
+        WindowFixture::click(fm->valid);
+    }
+    QCOMPARE(window.messages, QStringList{QStringLiteral("C'est terminé ! Votre score est 10 sur 10")});
+    QVERIFY(fm->nouveau->isVisible());
+}
+
+QTEST_MAIN(TestTeacherChoices)
+#include "tst_teacherchoices.moc"

@@ -18,7 +18,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -30,9 +29,42 @@ int within(int start, int length, int extentStart, int extentLength)
     return std::max(extentStart, std::min(start, extentStart + extentLength - length));
 }
 
-bool sameZoom(qreal a, qreal b)
+// What the window's own keys do.
+enum class WindowAction { ZoomIn, ZoomOut, ResetZoom, FullScreen };
+
+struct WindowKey
 {
-    return std::abs(a - b) < 1e-3;
+    Qt::Key key;
+    bool zoom;   // a zoom key: with Ctrl, Shift or not; else alone
+    WindowAction action;
+};
+
+// The window's keys, the same on every platform. Qt's standard key
+// sequences are not: full screen is Alt+Enter on Windows, Ctrl+F11 in GNOME
+// and none in the offscreen and X11 themes, and zooming in is Ctrl+plus
+// alone. Shift is left aside with the zoom keys, for the keyboards that
+// give the key only with it: Ctrl+plus is Ctrl+Shift+= on US and UK
+// keyboards, Ctrl+0 is Ctrl+Shift+à on a French one. The keypad's keys
+// count as the others.
+constexpr WindowKey windowKeys[] = {
+    {Qt::Key_Plus, true, WindowAction::ZoomIn},
+    {Qt::Key_Equal, true, WindowAction::ZoomIn},      // the plus key of US and UK keyboards
+    {Qt::Key_Minus, true, WindowAction::ZoomOut},
+    {Qt::Key_0, true, WindowAction::ResetZoom},
+    {Qt::Key_Agrave, true, WindowAction::ResetZoom},  // the 0 key of a French keyboard
+    {Qt::Key_F11, false, WindowAction::FullScreen},
+};
+
+const WindowKey *windowKey(const QKeyEvent &event)
+{
+    for (const WindowKey &candidate : windowKeys) {
+        const Qt::KeyboardModifiers aside =
+            Qt::KeypadModifier | (candidate.zoom ? Qt::ShiftModifier : Qt::NoModifier);
+        const Qt::KeyboardModifiers needed = candidate.zoom ? Qt::ControlModifier : Qt::NoModifier;
+        if (event.key() == candidate.key && (event.modifiers() & ~aside) == needed)
+            return &candidate;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -115,14 +147,9 @@ qreal Form::activeZoom()
     return shown == windows.end() ? 1.0 : zoomOf(*shown);
 }
 
-int Form::scaledPixels(const QWidget *widget, int designed)
-{
-    return Zoom::pixels(designed, zoomOf(widget));
-}
-
 void Form::setZoom(qreal zoom)
 {
-    if (isFullScreen() || zoom <= 0 || sameZoom(zoom, zoom_))
+    if (isFullScreen() || zoom <= 0 || Zoom::same(zoom, zoom_))
         return;
     const QSizeF unzoomed = unzoomedSize();
     layOut(zoom, QPoint());
@@ -303,22 +330,25 @@ bool Form::event(QEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // The keys of the keypad and the shifted ones alike: Ctrl+plus is
-    // Ctrl+Shift+= on many keyboards, Ctrl+0 is Ctrl+Shift+à on a French one.
     // In full screen the zoom keys are taken and do nothing.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const bool control = modifiers == Qt::ControlModifier;
-    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier)
-        toggleFullScreen();
-    else if (control && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))
-        zoomIn();
-    else if (control && event->key() == Qt::Key_Minus)
-        zoomOut();
-    else if (control && (event->key() == Qt::Key_0 || event->key() == Qt::Key_Agrave))
-        resetZoom();
-    else
+    const WindowKey *key = windowKey(*event);
+    if (!key)
         return QWidget::keyPressEvent(event);
     event->accept();
+    switch (key->action) {
+    case WindowAction::ZoomIn:
+        zoomIn();
+        break;
+    case WindowAction::ZoomOut:
+        zoomOut();
+        break;
+    case WindowAction::ResetZoom:
+        resetZoom();
+        break;
+    case WindowAction::FullScreen:
+        toggleFullScreen();
+        break;
+    }
 }
 
 void Form::wheelEvent(QWheelEvent *event)

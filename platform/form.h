@@ -56,8 +56,6 @@ public:
     // The zoom of the window being read: the active one, else the first
     // Form that shows.
     static qreal activeZoom();
-    // A designed length in that window's pixels, at least one.
-    static int scaledPixels(const QWidget *widget, int designed);
     // A font as large as the designed one at the zoom.
     static QFont zoomedFont(const QFont &designed, qreal zoom);
 
@@ -65,8 +63,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    // F11, Ctrl+plus (or Ctrl+=), Ctrl+minus, Ctrl+0 and Ctrl+wheel, on the
-    // window or on any control that leaves them to it.
+    // F11, the zoom keys (Ctrl+plus, Ctrl+minus, Ctrl+0, each as every
+    // keyboard gives it) and Ctrl+wheel, on the window or on any control
+    // that leaves them to it.
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

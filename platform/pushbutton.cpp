@@ -7,6 +7,7 @@
 #include "platform/buttonkeys.h"
 #include "platform/focusmark.h"
 #include "platform/form.h"
+#include "platform/zoom.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -59,7 +60,7 @@ void PushButton::paintEvent(QPaintEvent *)
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButton, option);
     if (FocusMark::shows(this)) {
-        const int ring = Form::scaledPixels(this, 2);
+        const int ring = Zoom::pixels(2, Form::zoomOf(this));
         FocusMark::draw(painter, rect().adjusted(ring, ring, -ring, -ring), ring);
     }
 }

@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
 // Round numbers for a child or a teacher to recognise; 100% is the design.
 constexpr std::array steps{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
 
-// Zooms closer than this are the same zoom, whatever the floating point.
-constexpr qreal same = 1e-3;
+// Zooms closer than this are the same zoom.
+constexpr qreal tolerance = 1e-3;
 
 } // namespace
 
@@ -44,17 +45,22 @@ qreal fit(const QSizeF &size, const QSizeF &space)
     return std::min(space.width() / size.width(), space.height() / size.height());
 }
 
+bool same(qreal a, qreal b)
+{
+    return std::abs(a - b) < tolerance;
+}
+
 qreal stepAbove(qreal zoom)
 {
-    const auto next =
-        std::find_if(steps.begin(), steps.end(), [zoom](qreal step) { return step > zoom + same; });
+    const auto next = std::find_if(steps.begin(), steps.end(),
+                                   [zoom](qreal step) { return step > zoom && !same(step, zoom); });
     return next == steps.end() ? zoom : *next;
 }
 
 qreal stepBelow(qreal zoom)
 {
-    const auto next =
-        std::find_if(steps.rbegin(), steps.rend(), [zoom](qreal step) { return step < zoom - same; });
+    const auto next = std::find_if(steps.rbegin(), steps.rend(),
+                                   [zoom](qreal step) { return step < zoom && !same(step, zoom); });
     return next == steps.rend() ? zoom : *next;
 }
 

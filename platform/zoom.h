@@ -21,6 +21,9 @@ int pixels(int designed, qreal zoom);
 // The largest zoom at which size lies within space.
 qreal fit(const QSizeF &size, const QSizeF &space);
 
+// Whether two zooms are the same zoom, whatever the floating point.
+bool same(qreal a, qreal b);
+
 // The zoom keys' next step above and below zoom; zoom itself at either end.
 qreal stepAbove(qreal zoom);
 qreal stepBelow(qreal zoom);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders depend one way: ui/ on exercise/, platform/ and resources/,
-# exercise/ on platform/'s colour type alone, platform/ on no other folder.
+# exercise/ on platform/'s colour type alone, platform/ on no other folder,
+# web/ (the page's binding) on exercise/.
 # Fails on any include that goes the other way, on a relative include, on
 # Qt in the exercise, and on a file of ui/ other than main.cpp that reaches
 # the window through the global fm rather than being given it.
@@ -11,7 +12,7 @@ cd "$1"
 failures=$(
     # a folder, then what it may include besides its own files
     while read -r folder allowed; do
-        grep -HnE '^#include "' "$folder"/*.h "$folder"/*.cpp | while IFS= read -r line; do
+        grep -HnsE '^#include "' "$folder"/*.h "$folder"/*.cpp | while IFS= read -r line; do
             target=$(sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"$line")
             case "$target" in
                 ../*|./*) echo "relative include: $line"; continue ;;
@@ -28,6 +29,7 @@ exercise platform/color.h
 platform
 ui exercise/ platform/ resources/
 resources
+web exercise/
 TABLE
     # The exercise is played without a window: no Qt there.
     grep -HnE '^#include <Q' exercise/* | sed 's/^/Qt in the exercise: /' || true

@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Makes the page, one self-contained HTML file: the engine compiled to
+WebAssembly (emscripten's single-file output), the page's code, its style,
+the paint pot drawn from resources/draw.py, Comic Neue cut down to the
+letters the texts use, and every translation of translations/*.ts (French is
+the engine's own). The page's policy names the hashes of its one script and
+its one style, so the browser runs nothing else.
+
+  bundle.py SOURCE_DIR ENGINE_JS FONT OUTPUT
+"""
+import base64
+import hashlib
+import importlib.util
+import io
+import json
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+# The page's code, each module after those it imports.
+MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js']
+
+# The languages whose plural forms the engine's binding knows: one form for
+# 1, another for every other number, as Qt's rules for them say.
+ONE_AND_OTHER = {'en', 'de', 'es', 'it', 'nb', 'nn', 'da', 'sv', 'nl', 'pt', 'ca'}
+
+
+def translations(folder):
+    """{language: [[context, French, form...], ...]}, French first with none."""
+    tables = {'fr': []}
+    texts = []
+    for name in sorted(os.listdir(folder)):
+        if not (name.startswith('quadrivel_') and name.endswith('.ts')):
+            continue
+        root = ET.parse(os.path.join(folder, name)).getroot()
+        language = root.get('language', '').split('_')[0]
+        if not language:
+            sys.exit('%s names no language' % name)
+        entries = []
+        for context in root.iter('context'):
+            context_name = context.findtext('name')
+            for message in context.iter('message'):
+                source = message.findtext('source')
+                texts.append(source)
+                translation = message.find('translation')
+                if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete'):
+                    continue   # the French text is shown instead
+                if message.get('numerus') == 'yes':
+                    forms = [form.text or '' for form in translation.iter('numerusform')]
+                    if len(forms) > 2 or (len(forms) == 2 and language not in ONE_AND_OTHER):
+                        sys.exit('%s: the page knows no plural rule for %s' % (name, language))
+                else:
+                    forms = [translation.text or '']
+                texts.extend(forms)
+                entries.append([context_name, source] + forms)
+        tables[language] = entries
+    return tables, texts
+
+
+def font_subset(path, texts):
+    """The font as WOFF2 with the letters of the texts, Latin-1 and ASCII."""
+    from fontTools import subset
+    letters = set(''.join(texts))
+    letters.update(chr(c) for c in range(0x20, 0x7F))
+    letters.update(chr(c) for c in range(0xA0, 0x100))
+    options = subset.Options()
+    options.flavor = 'woff2'
+    options.name_IDs = ['*']        # its copyright and licence stay with it
+    options.name_languages = ['*']
+    options.notdef_outline = True
+    font = subset.load_font(path, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=''.join(sorted(letters)))
+    subsetter.subset(font)
+    out = io.BytesIO()
+    subset.save_font(font, out, options)
+    return out.getvalue()
+
+
+def pictures(source_dir):
+    """The paint pot as SVG, without its background, as the window draws
+    it, and the program's icon as the tab's, both from the descriptions
+    their pictures are drawn from."""
+    spec = importlib.util.spec_from_file_location('draw', os.path.join(source_dir, 'resources', 'draw.py'))
+    draw = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(draw)
+
+    def svg(shapes, attributes, background=None):
+        parts = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"%s>' % attributes]
+        for kind, colour, *rest in shapes:
+            fill = '#%02x%02x%02x' % colour
+            if kind == 'poly':
+                if colour == background:
+                    continue
+                points = ' '.join('%.4f,%.4f' % p for p in rest[0])
+                parts.append('<polygon points="%s" fill="%s"/>' % (points, fill))
+            elif kind == 'line':
+                points = ' '.join('%.4f,%.4f' % p for p in rest[1])
+                parts.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%.4f" '
+                             'stroke-linejoin="round" stroke-linecap="round"/>' % (points, fill, rest[0]))
+            else:
+                cx, cy, rx, ry = rest[0]
+                parts.append('<ellipse cx="%.4f" cy="%.4f" rx="%.4f" ry="%.4f" fill="%s"/>'
+                             % (cx, cy, rx, ry, fill))
+        parts.append('</svg>')
+        return ''.join(parts)
+
+    pot = svg(draw.PAINT_POT, ' aria-hidden="true" focusable="false"', background=draw.SILVER)
+    icon = svg(draw.PROGRAM_ICON, '')
+    return pot, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
+
+
+def page_code(web_dir):
+    """The modules as one script: their imports and exports, which only
+    say which module uses which, dropped."""
+    code = []
+    for name in MODULES:
+        with open(os.path.join(web_dir, 'src', name), encoding='utf-8') as f:
+            for line in f:
+                if line.startswith('import '):
+                    continue
+                if line.startswith('export '):
+                    line = line[len('export '):]
+                code.append(line)
+    return ''.join(code)
+
+
+def sha256(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode('ascii')
+
+
+def main():
+    source_dir, engine_js, font_path, output = sys.argv[1:5]
+    web_dir = os.path.join(source_dir, 'web')
+    tables, texts = translations(os.path.join(source_dir, 'translations'))
+    with open(engine_js, encoding='utf-8') as f:
+        engine = f.read()
+    if '</script' in engine.lower():
+        sys.exit('the engine holds </script>')
+    font = base64.b64encode(font_subset(font_path, texts)).decode('ascii')
+    with open(os.path.join(web_dir, 'page.css'), encoding='utf-8') as f:
+        style = f.read()
+    style = ('@font-face{font-family:"Comic Neue";font-style:normal;font-weight:400;font-display:block;'
+             'src:url(data:font/woff2;base64,%s) format("woff2")}\n' % font) + style
+    # The engine reaches nothing outside: its WebAssembly is inside it, which
+    # its glue would otherwise ask fetch() for, by its data: address.
+    script = ('(function () {\nvar fetch, XMLHttpRequest;\n%s\n'
+              '(function (QuadrivelEngine, translations) {\n\'use strict\';\n%s'
+              'start(translations).catch((error) => console.error(error));\n})(QuadrivelEngine, %s);\n})();\n'
+              % (engine, page_code(web_dir), json.dumps(tables, ensure_ascii=False, separators=(',', ':'))))
+    # Nothing is fetched, submitted or stored; the one script and the one
+    # style run; the fonts and the tab's icon are in the page. Eval is allowed for the engine's start alone:
+    # Safari 15 compiles WebAssembly only under 'unsafe-eval' (it has no
+    # 'wasm-unsafe-eval' before 16); the page adds "script-src 'none'"
+    # once the engine is there.
+    pot, icon = pictures(source_dir)
+    policy = ("default-src 'none'; script-src %s 'unsafe-eval'; style-src %s; font-src data:; img-src data:; "
+              "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(style)))
+    with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
+        page = f.read()
+    for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
+                        ('@SCRIPT@', script)):
+        if page.count(mark) != 1:
+            sys.exit('page.html should hold %s once' % mark)
+        head, tail = page.split(mark)
+        page = head + value + tail
+    with open(output + '.part', 'w', encoding='utf-8') as f:
+        f.write(page)
+    os.replace(output + '.part', output)
+
+
+if __name__ == '__main__':
+    main()

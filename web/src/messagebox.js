@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A message box: a modal dialog with its text and one OK, which has the
+// focus; Escape closes it as OK does. The page behind takes no click, key
+// or screen reader's action until it closes.
+import { pressWithKeys } from './keys.js';
+
+export class MessageBox {
+    constructor(dialog, text, ok, caption, announcer) {
+        this.dialog = dialog;
+        this.text = text;
+        this.ok = ok;
+        this.announcer = announcer;
+        ok.textContent = caption;
+        pressWithKeys(ok, { enter: true });
+        ok.addEventListener('click', () => dialog.close());
+    }
+
+    // Resolves once the box is closed.
+    show(message) {
+        this.text.textContent = message;
+        this.announcer.hold();
+        const closed = new Promise((resolve) => {
+            this.dialog.addEventListener('close', () => {
+                this.announcer.release();
+                resolve();
+            }, { once: true });
+        });
+        this.dialog.showModal();
+        this.ok.focus({ preventScroll: true });
+        return closed;
+    }
+}

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as the window is: its controls at their designed places, and
+// the handlers of the window under their designed names, each asking the
+// exercise what a click does and showing what it gives back.
+import { cueColor } from './colors.js';
+import { Announcer } from './announcer.js';
+import { arrowsBetween, pressWithKeys, watchInput } from './keys.js';
+import { MessageBox } from './messagebox.js';
+
+function place(element, rect, sized) {
+    element.classList.add('placed');
+    if (sized)
+        element.classList.add('sized');
+    element.style.setProperty('--x', rect.left);
+    element.style.setProperty('--y', rect.top);
+    element.style.setProperty('--w', rect.width);
+    element.style.setProperty('--h', rect.height);
+}
+
+export class Page {
+    constructor(engine, texts, layout) {
+        this.engine = engine;
+        this.texts = texts;
+        this.layout = layout;
+        this.play = new engine.Play();
+        this.felicitTimer = 0;
+        const byId = (id) => document.getElementById(id);
+
+        const root = document.documentElement.style;
+        root.setProperty('--window-width', layout.width);
+        root.setProperty('--window-height', layout.height);
+        root.setProperty('--font-pixels', layout.fontPixels);
+
+        this.fm = byId('fm');
+        this.consigne = byId('consigne');
+        this.consigneShown = byId('consigne-shown');
+        this.consigneWords = byId('consigne-words');
+        this.trait = byId('trait');
+        this.nume = byId('nume');
+        this.deno = byId('deno');
+        this.felicit = byId('felicit');
+        this.nouveau = byId('nouveau');
+        this.valid = byId('valid');
+        this.speed = byId('speed');
+        this.quit = byId('quit');
+
+        place(this.consigne, layout.consigne);
+        this.consigneShown.textContent = texts.instruction;
+        this.consigne.hidden = true;
+        place(this.trait, layout.trait);
+        this.trait.textContent = layout.bar;
+        this.trait.hidden = true;
+        place(this.nume, layout.nume);
+        place(this.deno, layout.deno);
+        this.nume.hidden = true;
+        this.deno.hidden = true;
+        place(this.felicit, layout.felicit);
+        this.felicit.textContent = texts.felicit;
+
+        // The paint pot has no hover on a touch screen: its hint is its
+        // description too.
+        place(this.speed, layout.speed, true);
+        this.speed.setAttribute('aria-label', texts.speedName);
+        this.speed.title = texts.speedHint;
+        byId('speed-hint').textContent = texts.speedHint;
+
+        for (const [button, rect, text] of [
+            [this.nouveau, layout.nouveau, texts.nouveau],
+            [this.valid, layout.valid, texts.valid],
+            [this.quit, layout.quit, texts.quit],
+        ]) {
+            place(button, rect, true);
+            button.textContent = text;
+        }
+
+        // cases[i] is cell i, from 1, named by where it lies. Cell 1 is
+        // reached by a click, or by the arrows, not by Tab: each question
+        // starts on it.
+        const rectangle = byId('rectangle');
+        this.cases = [null];
+        for (let i = 1; i <= layout.cells.length; ++i) {
+            const cell = document.createElement('input');
+            cell.type = 'checkbox';
+            cell.id = 'Edit' + i;
+            cell.className = 'cell';
+            cell.setAttribute('aria-label', texts.cellNames[i - 1]);
+            if (i === 1)
+                cell.tabIndex = -1;
+            place(cell, layout.cells[i - 1], true);
+            cell.hidden = true;
+            cell.addEventListener('click', () => this.Edit1Click(cell));
+            pressWithKeys(cell, { enter: false });
+            rectangle.append(cell);
+            this.cases.push(cell);
+        }
+        arrowsBetween(this.cases.slice(1));
+
+        this.announcer = new Announcer(byId('voices'));
+        this.messages = new MessageBox(byId('message'), byId('message-text'), byId('ok'), texts.ok, this.announcer);
+
+        for (const button of [this.nouveau, this.valid, this.speed, this.quit])
+            pressWithKeys(button, { enter: true });
+        this.nouveau.addEventListener('click', () => this.nouveauClick());
+        this.valid.addEventListener('click', (event) => this.validClick(event));
+        this.speed.addEventListener('click', () => this.speedClick());
+        this.quit.addEventListener('click', () => this.quitClick());
+        watchInput(document.documentElement);
+    }
+
+    // The fraction's place in the instruction's gap, measured with the
+    // page's font at its designed size.
+    placerFraction(measure) {
+        const gap = this.engine.gapOf(this.texts.instruction);
+        const shift = this.engine.fractionShift({
+            before: measure(gap.before),
+            throughGap: measure(gap.before + gap.gap),
+            space: measure(' '),
+            bar: measure(this.layout.bar),
+            numerator: measure('19'),
+            denominator: measure('20'),
+        });
+        for (const [label, rect] of [[this.trait, this.layout.trait], [this.nume, this.layout.nume],
+            [this.deno, this.layout.deno]])
+            label.style.setProperty('--x', rect.left + shift);
+    }
+
+    // Shows or hides the exercise's controls.
+    afficherExercice(visible) {
+        for (const control of [this.consigne, this.valid, this.speed, this.trait, this.nume, this.deno])
+            control.hidden = !visible;
+        this.nouveau.hidden = visible;
+        for (let i = 1; i < this.cases.length; ++i) {
+            if (i <= 12 || !visible)
+                this.cases[i].hidden = !visible;
+        }
+        if (!visible) {
+            // Back where a new series starts, not on "Quitter".
+            this.nouveau.focus({ preventScroll: true });
+        }
+    }
+
+    paint(i, coloured, color) {
+        const cell = this.cases[i];
+        cell.checked = coloured;
+        cell.style.setProperty('--fill', color);
+        if (coloured)
+            cell.style.setProperty('--cue', cueColor(color));
+        else
+            cell.style.removeProperty('--cue');
+    }
+
+    // A question as the exercise put it: every cell white, its shape, its
+    // fraction; said, and the keyboard on its first cell.
+    afficherQuestion(shown) {
+        for (let i = 1; i < this.cases.length; ++i) {
+            this.paint(i, false, '#ffffff');
+            this.cases[i].hidden = !shown.cells[i - 1];
+        }
+        this.nume.textContent = String(shown.numerateur);
+        this.deno.textContent = String(shown.denominateur);
+        this.consigneWords.textContent = shown.instruction;
+        this.announce(shown.announcement);
+        this.cases[1].focus({ preventScroll: true });
+    }
+
+    async questionSuivante() {
+        const next = this.play.questionSuivante();
+        if (next.ended) {
+            await this.messages.show(next.endMessage);
+            this.afficherExercice(false);
+        } else if (next.question) {
+            this.afficherQuestion(next.question);
+        }
+    }
+
+    nouveauClick() {
+        this.closedNote(false);
+        const first = this.play.start();
+        this.afficherExercice(true);
+        this.afficherQuestion(first);
+    }
+
+    Edit1Click(cell) {
+        const i = this.cases.indexOf(cell);
+        const change = this.play.toggle(i);
+        if (!change.changed) {
+            cell.checked = this.play.coloured(i);
+            return;
+        }
+        this.paint(i, change.coloured, change.color);
+        // The cell itself says it is checked or not; how many are is said here.
+        this.announce(change.announcement);
+    }
+
+    speedClick() {
+        const filled = this.play.fill();
+        if (!filled.changed)
+            return;
+        for (let i = 1; i < this.cases.length; ++i) {
+            if (filled.cells[i - 1])
+                this.paint(i, true, filled.color);
+        }
+        this.announce(filled.announcement);
+    }
+
+    async validClick(event) {
+        // The second click of a double-click would judge the question that
+        // its first click has just put, before the child has seen it: it is
+        // let go when that answer could only be wrong.
+        if (event.detail > 0 && event.detail % 2 === 0 && this.play.wouldBeEmptyFirstAnswer())
+            return;
+        const answer = this.play.validate();
+        switch (answer.verdict) {
+        case 'none':
+            return;
+        case 'right':
+            this.felicit.hidden = false;
+            this.announce(answer.message);
+            clearTimeout(this.felicitTimer);
+            this.felicitTimer = setTimeout(() => this.Timer1Timer(), 1000);
+            break;
+        default:
+            await this.messages.show(answer.message);
+            break;
+        }
+        if (answer.movesOn)
+            await this.questionSuivante();
+    }
+
+    // A page cannot close a tab that it did not open. "Quitter" ends the
+    // series, as closing the window does, and leaves the page: back to the
+    // page that led here (the school's ENT, its site), else the tab closes
+    // where the browser lets it; where it keeps the page (a file opened from
+    // a USB key), the page says that it may be closed.
+    quitClick() {
+        this.play.delete();
+        this.play = new this.engine.Play();
+        this.afficherExercice(false);
+        clearTimeout(this.felicitTimer);
+        this.Timer1Timer();
+        const framed = window.top !== window.self;
+        if (!framed && history.length > 1) {
+            history.back();
+            return;
+        }
+        if (!framed)
+            window.close();
+        this.closedNote(true);
+    }
+
+    closedNote(shown) {
+        const shownBefore = this.consigne.classList.contains('closed');
+        if (shown === shownBefore)
+            return;
+        this.consigne.classList.toggle('closed', shown);
+        this.consigne.hidden = !shown;
+        this.consigneShown.textContent = shown ? this.texts.closed : this.texts.instruction;
+        this.consigneShown.setAttribute('aria-hidden', String(!shown));
+        this.consigneWords.textContent = '';
+        if (shown)
+            this.announce(this.texts.closed);
+    }
+
+    Timer1Timer() {
+        this.felicit.hidden = true;
+    }
+
+    announce(text) {
+        this.announcer.say(text);
+    }
+}

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Debian's chromium and firefox-esr, headless, driven by puppeteer-core; the
+// page opened in them and waited for, and what the tests share about it.
+import { createServer } from 'node:http';
+import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const page = process.env.QUADRIVEL_PAGE;
+if (!page)
+    throw new Error('QUADRIVEL_PAGE names the built quadrivel.html');
+export const pageUrl = pathToFileURL(path.resolve(page)).href;
+
+export const browserNames = (process.env.QUADRIVEL_BROWSERS || 'chromium,firefox').split(',');
+
+// The machine's network is closed and the tests must not reach it: no
+// component updates, no sync, no first-run pages.
+const chromiumArguments = [
+    '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio',
+    '--disable-dev-shm-usage',
+];
+
+export async function launch(name) {
+    if (name === 'chromium') {
+        return puppeteer.launch({
+            executablePath: '/usr/bin/chromium', headless: true, args: chromiumArguments,
+            protocolTimeout: 120000,
+        });
+    }
+    return puppeteer.launch({
+        browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 120000,
+        extraPrefsFirefox: {
+            'browser.shell.checkDefaultBrowser': false,
+            'app.update.enabled': false,
+            'network.captive-portal-service.enabled': false,
+            'network.connectivity-service.enabled': false,
+            'browser.safebrowsing.malware.enabled': false,
+            'browser.safebrowsing.phishing.enabled': false,
+            'extensions.getAddons.cache.enabled': false,
+            'datareporting.policy.dataSubmissionEnabled': false,
+            'toolkit.telemetry.enabled': false,
+            'dom.disable_window_close': false,
+        },
+    });
+}
+
+// A school's site that shows the page in a frame, as some ENTs do, with
+// the address's parameters.
+const framing = (query) => '<!DOCTYPE html><html lang="fr"><title>ENT</title>'
+    + `<iframe src="/quadrivel.html${query || '?lang=fr'}" title="QUADRIVEL" style="width:800px;height:560px">`
+    + '</iframe></html>';
+
+// The page served on the loopback, as a school's web server serves it, and
+// a page of the school's site that frames it.
+export async function serve() {
+    const html = readFileSync(page);
+    const server = createServer((request, response) => {
+        const [file, query] = request.url.split(/(?=\?)/);
+        if (file === '/quadrivel.html' || file === '/site.html') {
+            response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+            response.end(file === '/site.html' ? framing(query) : html);
+        } else {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    return { url: `${origin}/quadrivel.html`, site: `${origin}/site.html`, close: () => server.close() };
+}
+
+// Opens the page in a new tab and waits until its first complete frame.
+export async function open(browser, { url = pageUrl, query = '', viewport = { width: 1024, height: 768 },
+    touch = false, before } = {}) {
+    const tab = await browser.newPage();
+    await tab.setViewport({ ...viewport, hasTouch: touch });
+    if (before)
+        await before(tab);
+    await tab.goto(url + query);
+    await tab.waitForSelector('html[data-ready]');
+    return tab;
+}
+
+// What the page shows, read as a child sees it.
+export async function screen(tab) {
+    return tab.evaluate(() => {
+        const shown = (id) => {
+            const element = document.getElementById(id);
+            return element && !element.hidden && element.getClientRects().length > 0;
+        };
+        const cells = [];
+        for (let i = 1; i <= 20; ++i) {
+            const cell = document.getElementById('Edit' + i);
+            cells.push({ shown: !cell.hidden, checked: cell.checked });
+        }
+        const dialog = document.getElementById('message');
+        return {
+            question: shown('consigne') && shown('nume') ? {
+                numerator: Number(document.getElementById('nume').textContent),
+                denominator: Number(document.getElementById('deno').textContent),
+            } : null,
+            cells,
+            felicit: shown('felicit'),
+            nouveau: shown('nouveau'),
+            message: dialog.open ? document.getElementById('message-text').textContent : null,
+            focus: document.activeElement ? document.activeElement.id : '',
+            said: Array.from(document.getElementById('voices').children, (p) => p.textContent),
+        };
+    });
+}
+
+// The cells of the question's rectangle, by number, in number order.
+export function rectangleOf(state) {
+    return state.cells.flatMap((cell, k) => (cell.shown ? [k + 1] : []));
+}
+
+export function expectedCount(state) {
+    const cells = rectangleOf(state).length;
+    return cells / state.question.denominator * state.question.numerator;
+}
+
+// The centre of a control in the page's coordinates.
+export async function centreOf(tab, id) {
+    return tab.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    }, id);
+}
+
+export async function waitFor(tab, predicate, ...args) {
+    await tab.waitForFunction(predicate, { polling: 'mutation', timeout: 30000 }, ...args);
+}

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine compiled to WebAssembly, the very one the page holds, gives the
+// same series, answers, points, scores and texts as the native engine from
+// the same seeds, and the series that known seeds give.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+
+const enginePath = process.env.QUADRIVEL_ENGINE;
+const QuadrivelEngine = createRequire(import.meta.url)(enginePath);
+const engine = await QuadrivelEngine();
+
+// Each seed with the way a child answers its questions, a letter a question.
+const runs = [
+    [0, 'RRRRRRRRRR'],
+    [1, 'SSSSSSSSSS'],
+    [7, 'WWWWWWWWWW'],
+    [42, 'PPPPPPPPPP'],
+    [2026, 'TTTTTTTTTT'],
+    [20261216, 'RSWPTWSRPT'],
+    [4294967295, 'PWRSTRRRRS'],
+    [123456789, 'RRRRRRRRRW'],
+];
+
+function play(seed, plan) {
+    const e = new engine.Play();
+    e.randomizeWith(seed);
+    const lines = [];
+    const question = (q) => lines.push(`question ${q.number}: ${q.numerateur}/${q.denominateur} of ${q.nbCases}, `
+        + `${q.color} | ${q.announcement} | ${q.instruction}`);
+    const toggle = (i) => {
+        const c = e.toggle(i);
+        lines.push(`cell ${i}: ${c.changed ? 'changed' : 'unchanged'}, ${c.coloured ? 'coloured' : 'white'} `
+            + `${c.color}, ${c.count} | ${c.announcement}`);
+    };
+    const fill = () => {
+        const f = e.fill();
+        lines.push(`pot: ${f.changed ? 'changed' : 'unchanged'}, ${f.color}, ${f.count} | ${f.announcement}`);
+    };
+    const validate = () => {
+        const a = e.validate();
+        lines.push(`valider: ${a.verdict}, ${a.points} points, score ${e.score()}${a.movesOn ? ', moves on' : ''}`
+            + ` | ${a.message}`);
+        return a.movesOn;
+    };
+    let shown = e.start();
+    question(shown);
+    for (let k = 0; ; ++k) {
+        const cells = shown.cells.flatMap((inside, i) => (inside ? [i + 1] : []));
+        const expected = shown.nbCases / shown.denominateur * shown.numerateur;
+        const how = plan[k % plan.length];
+        if (how === 'S') {
+            validate();
+        } else if (how === 'W') {
+            cells.slice(0, expected - 1).forEach(toggle);
+            validate();
+        } else if (how === 'P') {
+            fill();
+            cells.slice(0, shown.nbCases - expected).forEach(toggle);
+        } else if (how === 'T') {
+            cells.slice(0, expected + 1).forEach(toggle);
+            toggle(cells[expected]);
+        }
+        if (how === 'S' || how === 'R')
+            cells.slice(0, expected).forEach(toggle);
+        if (!validate())
+            validate();
+        const next = e.questionSuivante();
+        if (next.ended) {
+            lines.push(`end: ${next.finalScore} | ${next.endMessage}`);
+            break;
+        }
+        shown = next.question;
+        question(shown);
+    }
+    toggle(1);
+    fill();
+    validate();
+    e.delete();
+    return lines;
+}
+
+test('the same transcript as the native engine, seed by seed', () => {
+    const native = JSON.parse(execFileSync(process.env.QUADRIVEL_TRANSCRIPT,
+        runs.map(([seed, plan]) => `${seed}:${plan}`), { encoding: 'utf8' }));
+    assert.equal(native.length, runs.length);
+    runs.forEach(([seed, plan], k) => {
+        const lines = play(seed, plan);
+        assert.ok(lines.length > 30, `seed ${seed}: a whole series`);
+        assert.deepEqual(lines, native[k], `seed ${seed}, ${plan}`);
+    });
+});
+
+test('the points of each way of answering', () => {
+    const cases = [['RRRRRRRRRR', 20], ['SSSSSSSSSS', 10], ['WWWWWWWWWW', 0], ['PPPPPPPPPP', 20],
+        ['TTTTTTTTTT', 20], ['RSWPTWSRPT', 14]];
+    for (const [plan, score] of cases) {
+        const lines = play(99, plan);
+        assert.match(lines.find((line) => line.startsWith('end: ')), new RegExp(`^end: ${score} \\| .* ${score} sur 20$`));
+    }
+});
+
+test('the series of known seeds', () => {
+    const known = JSON.parse(readFileSync(process.env.QUADRIVEL_KNOWN_SERIES, 'utf8'));
+    assert.ok(known.length > 0);
+    // The colours by their number in the table, as the native engine gives them.
+    const colours = JSON.parse(execFileSync(process.env.QUADRIVEL_TRANSCRIPT, ['--colours'], { encoding: 'utf8' }));
+    for (const { seed, series } of known) {
+        const e = new engine.Play();
+        e.randomizeWith(seed);
+        const drawn = [];
+        let q = e.start();
+        while (q) {
+            drawn.push(`${q.numerateur}/${q.denominateur} of ${q.nbCases}, colour ${colours.indexOf(q.color) + 1}`);
+            // Right at once, to reach the next question.
+            const cells = q.cells.flatMap((inside, i) => (inside ? [i + 1] : []));
+            cells.slice(0, q.nbCases / q.denominateur * q.numerateur).forEach((i) => e.toggle(i));
+            assert.equal(e.validate().verdict, 'right');
+            q = e.questionSuivante().question;
+        }
+        e.delete();
+        assert.deepEqual(drawn, series, `seed ${seed}`);
+    }
+});
+
+test('the page holds this very engine', () => {
+    const page = readFileSync(process.env.QUADRIVEL_PAGE, 'utf8');
+    assert.ok(page.includes(readFileSync(enginePath, 'utf8')));
+});

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole series played in the browser by mouse, by keyboard and by taps, each
+// question answered another way; the keys of the program (Space once
+// however long held, Enter doing nothing on a cell, arrows only between
+// cells), the focus ring only while the keyboard is in use, the double-click
+// rule on "Valider", and what "Quitter" does.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { browserNames, launch, open, pageUrl, screen, serve, waitFor } from './browsers.mjs';
+import { Child, french } from './child.mjs';
+
+const [browserName] = browserNames;
+let browser;
+let server;
+
+before(async () => {
+    browser = await launch(browserName);
+    server = await serve();
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+describe(`a whole series in ${browserName}`, () => {
+    // Each way of answering, in every series; the last question ends it.
+    const cases = [
+        ['mouse', 'RSWPRSWPRR', {}],
+        ['keyboard', 'PRSWRRSWPR', { served: true }],
+        ['touch', 'SWPRRPWSRR', {}],
+    ];
+    for (const [mode, plan, { served }] of cases) {
+        test(`by ${mode}${served ? ', the page served over HTTP' : ''}`, async () => {
+            const tab = await open(browser, { url: served ? server.url : pageUrl, query: '?lang=fr',
+                touch: mode === 'touch' });
+            const child = new Child(tab, mode);
+            const expected = [...plan].reduce((sum, how) => sum + ({ R: 2, P: 2, S: 1, W: 0 })[how], 0);
+            assert.equal(await child.series(plan, french), expected);
+            // A second series starts afresh.
+            await child.press('nouveau', ' ');
+            await waitFor(tab, () => !document.getElementById('valid').hidden);
+            await tab.close();
+        });
+    }
+});
+
+describe(`keys in ${browserName}`, () => {
+    let tab;
+    let child;
+    before(async () => {
+        tab = await open(browser, { query: '?lang=fr' });
+        child = new Child(tab, 'keyboard');
+    });
+    after(() => tab.close());
+
+    test('the page opens on "Nouvelle série", and Enter there starts on cell 1', async () => {
+        assert.equal((await screen(tab)).focus, 'nouveau');
+        await tab.keyboard.press('Enter');
+        await waitFor(tab, () => document.activeElement.id === 'Edit1');
+    });
+
+    test('the arrows go from cell to cell as they lie, and stop at the edges', async () => {
+        const visible = (await screen(tab)).cells.filter((cell) => cell.shown).length;
+        const last = visible === 15 ? 19 : visible;   // the bottom right cell
+        const moves = [
+            ['ArrowLeft', 'Edit1'], ['ArrowUp', 'Edit1'], ['ArrowRight', 'Edit2'], ['ArrowDown', 'Edit6'],
+            ['ArrowLeft', 'Edit5'], ['ArrowUp', 'Edit1'],
+        ];
+        for (const [key, to] of moves) {
+            await tab.keyboard.press(key);
+            assert.equal((await screen(tab)).focus, to, key);
+        }
+        for (let k = 0; k < 6; ++k) {
+            await tab.keyboard.press('ArrowRight');
+            await tab.keyboard.press('ArrowDown');
+        }
+        assert.equal((await screen(tab)).focus, 'Edit' + last);
+        await tab.keyboard.press('ArrowUp');
+        await tab.keyboard.press('ArrowLeft');
+        await tab.keyboard.press('ArrowDown');
+        await tab.keyboard.press('ArrowRight');
+        assert.equal((await screen(tab)).focus, 'Edit' + last);
+    });
+
+    test('Space held on a cell colours it once; Enter on a cell does nothing', async () => {
+        await tab.focus('#Edit2');
+        await tab.keyboard.down(' ');
+        await tab.keyboard.down(' ');   // repeated, as a held key is
+        await tab.keyboard.down(' ');
+        assert.equal((await screen(tab)).cells[1].checked, false, 'not before the key is let go');
+        await tab.keyboard.up(' ');
+        await waitFor(tab, () => document.getElementById('Edit2').checked);
+        await tab.keyboard.press('Enter');
+        await tab.keyboard.press(' ');
+        await waitFor(tab, () => !document.getElementById('Edit2').checked);
+        const said = (await screen(tab)).said;
+        assert.equal(said.at(-1), 'aucune case coloriée sur ' + (await screen(tab)).cells.filter((c) => c.shown).length);
+        assert.equal(said.at(-2).split(' ')[0], '1', 'one cell was coloured, once');
+    });
+
+    test('the arrows do not go from one button to the next', async () => {
+        await child.tabTo('valid');
+        for (const key of ['ArrowRight', 'ArrowDown', 'ArrowLeft', 'ArrowUp'])
+            await tab.keyboard.press(key);
+        assert.equal((await screen(tab)).focus, 'valid');
+        assert.equal((await screen(tab)).message, null);
+    });
+
+    test('Tab goes through the cells in number order, cell 1 apart, then the buttons', async () => {
+        await tab.focus('#Edit1');
+        const order = [];
+        // Up to "Quitter", the last: past it the browser's own controls.
+        while (order.length < 25 && order.at(-1) !== 'quit') {
+            await tab.keyboard.press('Tab');
+            order.push((await screen(tab)).focus);
+        }
+        const cells = (await screen(tab)).cells.flatMap((cell, k) => (cell.shown && k > 0 ? ['Edit' + (k + 1)] : []));
+        assert.deepEqual(order, [...cells, 'valid', 'speed', 'quit']);
+    });
+
+    test('the focus ring shows while the keyboard is in use, not after a click', async () => {
+        const ring = () => tab.evaluate(() => {
+            const cell = document.getElementById('Edit3');
+            const button = document.getElementById('valid');
+            return {
+                cell: getComputedStyle(cell).boxShadow.includes('rgb(0, 0, 0)'),
+                button: getComputedStyle(button, '::after').display === 'block',
+            };
+        });
+        await tab.click('#Edit3');
+        await tab.click('#Edit3');
+        assert.deepEqual(await ring(), { cell: false, button: false });
+        await tab.keyboard.press('ArrowLeft');
+        await tab.keyboard.press('ArrowRight');
+        assert.equal((await screen(tab)).focus, 'Edit3');
+        assert.equal((await ring()).cell, true);
+        await child.tabTo('valid');
+        assert.equal((await ring()).button, true);
+        await tab.click('#Edit3');
+        await tab.click('#Edit3');
+        assert.deepEqual(await ring(), { cell: false, button: false });
+    });
+
+    test('Enter held on "Valider" judges once', async () => {
+        await child.tabTo('valid');
+        await tab.keyboard.down('Enter');
+        await tab.keyboard.down('Enter');
+        await tab.keyboard.up('Enter');
+        await child.closeMessage(french.tryAgain);
+        assert.equal((await screen(tab)).focus, 'valid', 'back on "Valider" after the message');
+        assert.equal(await tab.evaluate(() => document.getElementById('message').open), false);
+    });
+});
+
+describe(`the double-click rule in ${browserName}`, () => {
+    test('the second click of a double-click does not judge the question the first one has put', async () => {
+        const tab = await open(browser, { query: '?lang=fr' });
+        const child = new Child(tab, 'mouse');
+        await child.press('nouveau');
+        await waitFor(tab, () => !document.getElementById('valid').hidden);
+        const state = await screen(tab);
+        const cells = state.cells.flatMap((cell, k) => (cell.shown ? [k + 1] : []));
+        const expected = cells.length / state.question.denominator * state.question.numerator;
+        for (const i of cells.slice(0, expected))
+            await child.toggle(i);
+        await tab.click('#valid', { count: 2 });
+        await waitFor(tab, () => !document.getElementById('felicit').hidden
+            && Array.from(document.querySelectorAll('.cell')).every((cell) => !cell.checked));
+        const after = await screen(tab);
+        assert.equal(after.message, null, 'the fresh question is not judged');
+        assert.ok(after.felicit);
+        // A single click on the fresh question is judged.
+        await tab.click('#valid');
+        await child.closeMessage(french.tryAgain);
+        await tab.close();
+    });
+});
+
+describe(`"Quitter" in ${browserName}`, () => {
+    test('goes back to the page that led here', async () => {
+        const tab = await browser.newPage();
+        await tab.goto('about:blank');
+        await tab.goto(pageUrl + '?lang=fr');
+        await tab.waitForSelector('html[data-ready]');
+        await tab.click('#nouveau');
+        await waitFor(tab, () => !document.getElementById('valid').hidden);
+        await tab.click('#quit');
+        await tab.waitForFunction(() => location.href === 'about:blank');
+        await tab.close();
+    });
+
+    test('opened by another page, closes its tab', async () => {
+        const site = await browser.newPage();
+        await site.goto(server.site);
+        const opened = browser.waitForTarget((target) => target.url().endsWith('/quadrivel.html?lang=de'));
+        await site.evaluate(() => {
+            window.open('/quadrivel.html?lang=de', 'exercise', 'popup');
+        });
+        const tab = await (await opened).page();
+        await tab.waitForSelector('html[data-ready]');
+        const closed = new Promise((resolve) => tab.once('close', resolve));
+        await tab.click('#quit');
+        await closed;
+        await site.close();
+    });
+
+    test('in a frame of a school\'s page, stays and says it may be closed', async () => {
+        const site = await browser.newPage();
+        await site.goto(server.site);
+        const frame = await (await site.waitForSelector('iframe')).contentFrame();
+        await frame.waitForSelector('html[data-ready]');
+        await frame.click('#nouveau');
+        await frame.waitForFunction(() => !document.getElementById('valid').hidden, { polling: 'mutation' });
+        await frame.click('#quit');
+        await frame.waitForFunction(() => document.getElementById('consigne').classList.contains('closed'),
+            { polling: 'mutation' });
+        const state = await frame.evaluate(() => ({
+            note: document.getElementById('consigne-shown').textContent,
+            said: document.getElementById('voices').lastElementChild.textContent,
+            focus: document.activeElement.id,
+            cells: Array.from(document.querySelectorAll('.cell')).filter((cell) => !cell.hidden).length,
+        }));
+        assert.deepEqual(state, { note: 'Vous pouvez fermer cette page.', said: 'Vous pouvez fermer cette page.',
+            focus: 'nouveau', cells: 0 });
+        assert.equal(site.url(), server.site);
+        // A new series puts the instruction back.
+        await frame.click('#nouveau');
+        await frame.waitForFunction(() => !document.getElementById('consigne').classList.contains('closed'),
+            { polling: 'mutation' });
+        await site.close();
+    });
+});

@@ -35,7 +35,9 @@ test_name=windows-packages
 # The zip.
 listing=$(cmake -E tar tf "$zip")
 for file in quadrivel/quadrivel.exe quadrivel/Licence.txt \
-    "quadrivel/Licences de Qt/copyright.txt" "quadrivel/Licences de Qt/LGPL-3.0-only.txt"; do
+    "quadrivel/Licences de Qt/copyright.txt" "quadrivel/Licences de Qt/LGPL-3.0-only.txt" \
+    quadrivel/PolicyDefinitions/quadrivel.admx quadrivel/PolicyDefinitions/fr-FR/quadrivel.adml \
+    quadrivel/PolicyDefinitions/en-US/quadrivel.adml; do
     grep -qxF "$file" <<<"$listing" || fail "the zip has no $file"
 done
 (cd "$work" && cmake -E tar xf "$zip")
@@ -119,7 +121,8 @@ for mode in AllUsers CurrentUser; do
         menu=$(windows_path "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
         registry="$WINEPREFIX/user.reg"
     fi
-    for file in quadrivel.exe uninstall.exe Licence.txt "Licences de Qt/LGPL-3.0-only.txt"; do
+    for file in quadrivel.exe uninstall.exe Licence.txt "Licences de Qt/LGPL-3.0-only.txt" \
+        PolicyDefinitions/quadrivel.admx PolicyDefinitions/de-DE/quadrivel.adml; do
         [ -f "$folder/$file" ] || fail "$mode: $folder/$file was not installed"
     done
     [ -f "$menu/QUADRIVEL.lnk" ] || fail "$mode: no QUADRIVEL in the Start menu ($menu)"
@@ -194,7 +197,8 @@ entries() {  # the installed programs named QUADRIVEL, with their version
 msiexec() { wine msiexec "$@"; local status=$?; wineserver -w; return "$status"; }
 
 msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
-for file in quadrivel.exe Licence.txt "Licences de Qt/LGPL-3.0-only.txt"; do
+for file in quadrivel.exe Licence.txt "Licences de Qt/LGPL-3.0-only.txt" \
+    PolicyDefinitions/quadrivel.admx PolicyDefinitions/nb-NO/quadrivel.adml; do
     [ -f "$folder/$file" ] || fail "MSI: $folder/$file was not installed"
 done
 [ -n "$(shortcut)" ] || fail "MSI: no QUADRIVEL in the Start menu"

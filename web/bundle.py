@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the page, one self-contained HTML file: the engine compiled to
-WebAssembly (emscripten's single-file output), the page's code, its style,
+WebAssembly (its JavaScript in the page's script, its WebAssembly as base64
+in a block of data that no JavaScript parser reads until it is needed, after
+the first frame), what the engine shows before it is loaded (asked of it
+here), the page's code, its style,
 the paint pot drawn from resources/draw.py, Comic Neue cut down to the
 letters the texts use, and every translation of translations/*.ts (French is
 the engine's own). The page's policy names the hashes of its one script and
@@ -15,6 +18,8 @@ import importlib.util
 import io
 import json
 import os
+import shutil
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
@@ -126,6 +131,27 @@ def page_code(web_dir):
     return ''.join(code)
 
 
+def prepared(engine_js, tables):
+    """What the page shows before its engine is loaded, asked of the very
+    engine at build time: the layout, and the texts in every language."""
+    node = shutil.which('node') or sys.exit('node is needed to ask the engine for its texts')
+    ask = ('const tables = JSON.parse(require("fs").readFileSync(0, "utf8"));'
+           'const wasmBinary = require("fs").readFileSync(process.argv[1].replace(/[.]js$/, ".wasm"));'
+           'require(process.argv[1])({ wasmBinary }).then((engine) => {'
+           '  const texts = {};'
+           '  for (const [language, table] of Object.entries(tables)) {'
+           '    engine.useTranslation(table); texts[language] = engine.texts(); }'
+           '  process.stdout.write(JSON.stringify({ layout: engine.layout(), texts }));'
+           '});')
+    answer = subprocess.run([node, '-e', ask, os.path.abspath(engine_js)], input=json.dumps(tables),
+                            capture_output=True, text=True, check=True)
+    return json.loads(answer.stdout)
+
+
+def compact(data):
+    return json.dumps(data, ensure_ascii=False, separators=(',', ':'))
+
+
 def sha256(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode('ascii')
 
@@ -138,17 +164,20 @@ def main():
         engine = f.read()
     if '</script' in engine.lower():
         sys.exit('the engine holds </script>')
+    with open(os.path.splitext(engine_js)[0] + '.wasm', 'rb') as f:
+        binary = base64.b64encode(f.read()).decode('ascii')
     font = base64.b64encode(font_subset(font_path, texts)).decode('ascii')
     with open(os.path.join(web_dir, 'page.css'), encoding='utf-8') as f:
         style = f.read()
     style = ('@font-face{font-family:"Comic Neue";font-style:normal;font-weight:400;font-display:block;'
              'src:url(data:font/woff2;base64,%s) format("woff2")}\n' % font) + style
-    # The engine reaches nothing outside: its WebAssembly is inside it, which
-    # its glue would otherwise ask fetch() for, by its data: address.
+    # The engine reaches nothing outside: its WebAssembly is in the page,
+    # given to it; fetch() and XMLHttpRequest are not even in its reach.
     script = ('(function () {\nvar fetch, XMLHttpRequest;\n%s\n'
-              '(function (QuadrivelEngine, translations) {\n\'use strict\';\n%s'
-              'start(translations).catch((error) => console.error(error));\n})(QuadrivelEngine, %s);\n})();\n'
-              % (engine, page_code(web_dir), json.dumps(tables, ensure_ascii=False, separators=(',', ':'))))
+              '(function (QuadrivelEngine, translations, prepared) {\n\'use strict\';\n%s'
+              'start(translations, prepared).catch((error) => console.error(error));\n'
+              '})(QuadrivelEngine, %s, %s);\n})();\n'
+              % (engine, page_code(web_dir), compact(tables), compact(prepared(engine_js, tables))))
     # Nothing is fetched, submitted or stored; the one script and the one
     # style run; the fonts and the tab's icon are in the page. Eval is allowed for the engine's start alone:
     # Safari 15 compiles WebAssembly only under 'unsafe-eval' (it has no
@@ -160,7 +189,7 @@ def main():
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()
     for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
-                        ('@SCRIPT@', script)):
+                        ('@ENGINE@', binary), ('@SCRIPT@', script)):
         if page.count(mark) != 1:
             sys.exit('page.html should hold %s once' % mark)
         head, tail = page.split(mark)

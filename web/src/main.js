@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start: its language, the exercise's engine, the controls with
-// their texts, the fraction placed in the font the page draws with; then
-// the page locks itself against any further script.
+// The page's start. Its first frame is the idle window, drawn from what the
+// engine gave at build time (its layout, and its texts in each language);
+// the engine itself is started after that frame, and the page then locks
+// itself against any further script. "Nouvelle série" waits for the
+// engine if a child is quicker than it.
 import { chooseLanguage } from './language.js';
 import { Page } from './page.js';
 
@@ -11,21 +13,8 @@ function readAddress(search) {
     return { lang: parameters.get('lang') };
 }
 
-// Widths in the page's font at its designed size, in the window's pixels.
-function measurer(fontPixels) {
-    const probe = document.createElement('span');
-    probe.className = 'probe';
-    probe.setAttribute('aria-hidden', 'true');
-    probe.style.fontSize = fontPixels + 'px';
-    document.body.append(probe);
-    return (text) => {
-        probe.textContent = text;
-        return Math.round(probe.getBoundingClientRect().width);
-    };
-}
-
 // From here on no script may start, nor any WebAssembly be compiled: the
-// policy in the page's head allowed it for the engine's start only (Safari
+// policy in the page's head allowed eval for the engine's start only (Safari
 // before 16 compiles WebAssembly only where eval is allowed).
 function lockScripts() {
     const policy = document.createElement('meta');
@@ -34,23 +23,40 @@ function lockScripts() {
     document.head.append(policy);
 }
 
-async function start(translations) {
+// The engine's WebAssembly, kept in the page as base64.
+function engineBinary() {
+    const text = atob(document.getElementById('engine').textContent.trim());
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i)
+        bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
+async function startEngine(page, table) {
+    const engine = await QuadrivelEngine({ wasmBinary: engineBinary() });
+    lockScripts();
+    engine.useTranslation(table);
+    await page.attach(engine);
+    performance.mark('quadrivel-playable');
+    document.documentElement.dataset.ready = '';
+}
+
+async function start(translations, prepared) {
     const address = readAddress(location.search);
     const language = chooseLanguage(Object.keys(translations), navigator.languages || [navigator.language],
         address.lang);
     document.documentElement.lang = language;
-    const engine = await QuadrivelEngine();
-    lockScripts();
-    engine.useTranslation(translations[language]);
-    const page = new Page(engine, engine.texts(), engine.layout());
-    const fontPixels = page.layout.fontPixels;
-    const family = getComputedStyle(page.fm).fontFamily;
-    await document.fonts.load(fontPixels + 'px ' + family, page.texts.instruction);
-    page.placerFraction(measurer(fontPixels));
+    // The font read while the window is made.
+    const texts = prepared.texts[language];
+    const font = document.fonts.load(prepared.layout.fontPixels + 'px '
+        + getComputedStyle(document.getElementById('fm')).fontFamily, texts.instruction);
+    const page = new Page(texts, prepared.layout);
+    await font;
     page.fm.hidden = false;
     page.nouveau.focus({ preventScroll: true });
     requestAnimationFrame(() => {
         performance.mark('quadrivel-complete');
-        document.documentElement.dataset.ready = '';
+        // After this frame is drawn.
+        setTimeout(() => startEngine(page, translations[language]).catch((error) => console.error(error)));
     });
 }

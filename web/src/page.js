@@ -17,12 +17,34 @@ function place(element, rect, sized) {
     element.style.setProperty('--h', rect.height);
 }
 
+// Widths in the page's font at its designed size, in the window's pixels,
+// measured together in one layout.
+function measure(fontPixels, texts) {
+    const probes = texts.map((text) => {
+        const probe = document.createElement('span');
+        probe.className = 'probe';
+        probe.setAttribute('aria-hidden', 'true');
+        probe.style.fontSize = fontPixels + 'px';
+        probe.textContent = text;
+        return probe;
+    });
+    document.body.append(...probes);
+    const widths = probes.map((probe) => Math.round(probe.getBoundingClientRect().width));
+    probes.forEach((probe) => probe.remove());
+    return widths;
+}
+
 export class Page {
-    constructor(engine, texts, layout) {
-        this.engine = engine;
+    // The window drawn from the engine's layout and texts, which the build
+    // took from it; its play waits for attach().
+    constructor(texts, layout) {
         this.texts = texts;
         this.layout = layout;
-        this.play = new engine.Play();
+        this.engine = null;
+        this.play = null;
+        this.attached = new Promise((resolve) => {
+            this.resolveAttached = resolve;
+        });
         this.felicitTimer = 0;
         const byId = (id) => document.getElementById(id);
 
@@ -88,7 +110,7 @@ export class Page {
                 cell.tabIndex = -1;
             place(cell, layout.cells[i - 1], true);
             cell.hidden = true;
-            cell.addEventListener('click', () => this.Edit1Click(cell));
+            this.listenToCell(cell);
             pressWithKeys(cell, { enter: false });
             rectangle.append(cell);
             this.cases.push(cell);
@@ -107,18 +129,54 @@ export class Page {
         watchInput(document.documentElement);
     }
 
+    // A finger or a pen acts when it is lifted from the cell it touched,
+    // drawn in the next frame, without waiting for the click the browser
+    // makes of the tap, which is then let go; a mouse, the keyboard and a
+    // screen reader click.
+    listenToCell(cell) {
+        let touched = false;
+        let tapped = false;
+        cell.addEventListener('pointerdown', (event) => {
+            touched = event.pointerType !== 'mouse' && event.isPrimary;
+            tapped = false;
+        });
+        cell.addEventListener('pointercancel', () => {
+            touched = false;
+        });
+        cell.addEventListener('pointerup', (event) => {
+            if (!touched || event.pointerType === 'mouse')
+                return;
+            touched = false;
+            tapped = true;
+            this.Edit1Click(cell);
+        });
+        cell.addEventListener('click', (event) => {
+            if (tapped) {
+                tapped = false;
+                event.preventDefault();   // the box keeps the state the exercise gave it
+                return;
+            }
+            this.Edit1Click(cell);
+        });
+    }
+
+    // The engine, started after the first frame: the series can be played.
+    async attach(engine) {
+        this.engine = engine;
+        this.play = new engine.Play();
+        await this.placerFraction();
+        this.resolveAttached();
+    }
+
     // The fraction's place in the instruction's gap, measured with the
     // page's font at its designed size.
-    placerFraction(measure) {
+    async placerFraction() {
+        const fontPixels = this.layout.fontPixels;
+        await document.fonts.load(fontPixels + 'px ' + getComputedStyle(this.fm).fontFamily, this.texts.instruction);
         const gap = this.engine.gapOf(this.texts.instruction);
-        const shift = this.engine.fractionShift({
-            before: measure(gap.before),
-            throughGap: measure(gap.before + gap.gap),
-            space: measure(' '),
-            bar: measure(this.layout.bar),
-            numerator: measure('19'),
-            denominator: measure('20'),
-        });
+        const [before, throughGap, space, bar, numerator, denominator] = measure(fontPixels,
+            [gap.before, gap.before + gap.gap, ' ', this.layout.bar, '19', '20']);
+        const shift = this.engine.fractionShift({ before, throughGap, space, bar, numerator, denominator });
         for (const [label, rect] of [[this.trait, this.layout.trait], [this.nume, this.layout.nume],
             [this.deno, this.layout.deno]])
             label.style.setProperty('--x', rect.left + shift);
@@ -173,7 +231,8 @@ export class Page {
         }
     }
 
-    nouveauClick() {
+    async nouveauClick() {
+        await this.attached;
         this.closedNote(false);
         const first = this.play.start();
         this.afficherExercice(true);
@@ -182,6 +241,8 @@ export class Page {
 
     Edit1Click(cell) {
         const i = this.cases.indexOf(cell);
+        if (!this.play)
+            return;
         const change = this.play.toggle(i);
         if (!change.changed) {
             cell.checked = this.play.coloured(i);
@@ -193,6 +254,8 @@ export class Page {
     }
 
     speedClick() {
+        if (!this.play)
+            return;
         const filled = this.play.fill();
         if (!filled.changed)
             return;
@@ -204,6 +267,8 @@ export class Page {
     }
 
     async validClick(event) {
+        if (!this.play)
+            return;
         // The second click of a double-click would judge the question that
         // its first click has just put, before the child has seen it: it is
         // let go when that answer could only be wrong.
@@ -233,8 +298,10 @@ export class Page {
     // where the browser lets it; where it keeps the page (a file opened from
     // a USB key), the page says that it may be closed.
     quitClick() {
-        this.play.delete();
-        this.play = new this.engine.Play();
+        if (this.play) {
+            this.play.delete();
+            this.play = new this.engine.Play();
+        }
         this.afficherExercice(false);
         clearTimeout(this.felicitTimer);
         this.Timer1Timer();

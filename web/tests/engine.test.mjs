@@ -10,7 +10,8 @@ import { createRequire } from 'node:module';
 
 const enginePath = process.env.QUADRIVEL_ENGINE;
 const QuadrivelEngine = createRequire(import.meta.url)(enginePath);
-const engine = await QuadrivelEngine();
+// Given its WebAssembly, as the page gives it.
+const engine = await QuadrivelEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, '.wasm')) });
 
 // Each seed with the way a child answers its questions, a letter a question.
 const runs = [
@@ -128,4 +129,6 @@ test('the series of known seeds', () => {
 test('the page holds this very engine', () => {
     const page = readFileSync(process.env.QUADRIVEL_PAGE, 'utf8');
     assert.ok(page.includes(readFileSync(enginePath, 'utf8')));
+    const binary = readFileSync(enginePath.replace(/\.js$/, '.wasm')).toString('base64');
+    assert.ok(page.includes(`<script id="engine" type="application/wasm+base64">${binary}</script>`));
 });

@@ -175,7 +175,7 @@ def main():
     # given to it; fetch() and XMLHttpRequest are not even in its reach.
     script = ('(function () {\nvar fetch, XMLHttpRequest;\n%s\n'
               '(function (QuadrivelEngine, translations, prepared) {\n\'use strict\';\n%s'
-              'start(translations, prepared).catch((error) => console.error(error));\n'
+              'start(translations, prepared);\n'
               '})(QuadrivelEngine, %s, %s);\n})();\n'
               % (engine, page_code(web_dir), compact(tables), compact(prepared(engine_js, tables))))
     # Nothing is fetched, submitted or stored; the one script and the one

@@ -41,17 +41,14 @@ async function startEngine(page, table) {
     document.documentElement.dataset.ready = '';
 }
 
-async function start(translations, prepared) {
+function start(translations, prepared) {
     const address = readAddress(location.search);
     const language = chooseLanguage(Object.keys(translations), navigator.languages || [navigator.language],
         address.lang);
     document.documentElement.lang = language;
-    // The font read while the window is made.
-    const texts = prepared.texts[language];
-    const font = document.fonts.load(prepared.layout.fontPixels + 'px '
-        + getComputedStyle(document.getElementById('fm')).fontFamily, texts.instruction);
-    const page = new Page(texts, prepared.layout);
-    await font;
+    // Shown at once: its text is drawn as soon as the font is read, in the
+    // same frame as the rest (the font's display is "block").
+    const page = new Page(prepared.texts[language], prepared.layout);
     page.fm.hidden = false;
     page.nouveau.focus({ preventScroll: true });
     requestAnimationFrame(() => {

@@ -67,6 +67,8 @@ const WindowKey *windowKey(const QKeyEvent &event)
     return nullptr;
 }
 
+constexpr Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+
 } // namespace
 
 Form::Form(QWidget *parent)
@@ -92,11 +94,11 @@ void Form::setBounds(int left, int top, int width, int height)
             // Zoomed down by the least needed; the controls, made after,
             // are placed at this zoom.
             zoom_ = Zoom::fit(bounds_.size(), area.size());
+            normalZoom_ = zoom_;
             bounds_.setSize(Zoom::scaled(QSizeF(bounds_.size()), zoom_).boundedTo(area.size()));
             resize(bounds_.size());
         }
-        bounds_.moveTo(within(left, bounds_.width(), area.left(), area.width()),
-                       within(top, bounds_.height(), area.top(), area.height()));
+        bounds_ = withinFreeArea(bounds_, area);
         move(bounds_.topLeft());
     }
 }
@@ -151,16 +153,63 @@ void Form::setZoom(qreal zoom)
 {
     if (isFullScreen() || zoom <= 0 || Zoom::same(zoom, zoom_))
         return;
-    const QSizeF unzoomed = unzoomedSize();
-    layOut(zoom, QPoint());
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+    if (windowState() & notNormal) {
+        // The screen holds the window's size: the content alone is zoomed,
+        // and the window takes the zoom when it is restored.
+        layOut(zoom, QPoint());
         return;
-    unzoomedSize_ = unzoomed;
-    zoomedSize_ = Zoom::scaled(unzoomed, zoom);
+    }
+    const QSizeF unzoomed = unzoomedSize();
+    zoomNormalWindow(zoom, unzoomed);
     const QSize frame = frameGeometry().size() - size();
     const QPoint at = pos();
     resize(zoomedSize_);
     moveIntoFreeArea(QRect(at, zoomedSize_ + frame));
+}
+
+void Form::zoomNormalWindow(qreal zoom, const QSizeF &unzoomed)
+{
+    layOut(zoom, QPoint());
+    normalZoom_ = zoom;
+    unzoomedSize_ = unzoomed;
+    zoomedSize_ = Zoom::scaled(unzoomed, zoom);
+}
+
+void Form::leaveNormalState()
+{
+    // Qt's record of the window as it was: the platform's own, or the
+    // geometry before it changed, as some platforms change the state first
+    // and others the geometry.
+    normalGeometry_ = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    normalFrame_ = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void Form::restoreNormalState()
+{
+    // The window the platform gives back has the size and place it had
+    // before, made for the zoom it had then. It takes the zoom chosen
+    // meanwhile, or the largest that fits the free area, its size with it,
+    // its top-left kept where the free area allows. Some platforms give the
+    // size back after telling the state: the one it had is taken from the
+    // record, and its client area placed as such, whatever frame the
+    // window manager gives it meanwhile.
+    if (normalGeometry_.isEmpty())
+        return;
+    const QSize normal = normalGeometry_.size();
+    const QSizeF unzoomed = normal == zoomedSize_ ? unzoomedSize_ : QSizeF(normal) / normalZoom_;
+    qreal zoom = zoom_;
+    const QScreen *screen = this->screen();
+    if (screen) {
+        const QSize frame(normalFrame_.left() + normalFrame_.right(), normalFrame_.top() + normalFrame_.bottom());
+        zoom = std::min(zoom, Zoom::fit(unzoomed, QSizeF(screen->availableGeometry().size() - frame)));
+    }
+    zoomNormalWindow(zoom, unzoomed);
+    const QRect outer = QRect(normalGeometry_.topLeft(), zoomedSize_) + normalFrame_;
+    bounds_ = screen ? withinFreeArea(outer, screen->availableGeometry()) : outer;
+    setGeometry(bounds_ - normalFrame_);
 }
 
 void Form::zoomIn()
@@ -205,7 +254,7 @@ void Form::toggleFullScreen()
 
 QSizeF Form::unzoomedSize() const
 {
-    return size() == zoomedSize_ ? unzoomedSize_ : QSizeF(size()) / zoom_;
+    return size() == zoomedSize_ ? unzoomedSize_ : QSizeF(size()) / normalZoom_;
 }
 
 qreal Form::largestZoom() const
@@ -219,14 +268,16 @@ qreal Form::largestZoom() const
     return Zoom::fit(unzoomedSize(), QSizeF(screen->availableGeometry().size() - frame));
 }
 
+QRect Form::withinFreeArea(const QRect &outer, const QRect &area)
+{
+    return outer.translated(within(outer.left(), outer.width(), area.left(), area.width()) - outer.left(),
+                            within(outer.top(), outer.height(), area.top(), area.height()) - outer.top());
+}
+
 void Form::moveIntoFreeArea(const QRect &outer)
 {
-    QRect placed = outer;
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        placed.moveTo(within(outer.left(), outer.width(), area.left(), area.width()),
-                      within(outer.top(), outer.height(), area.top(), area.height()));
-    }
+    const QScreen *screen = this->screen();
+    const QRect placed = screen ? withinFreeArea(outer, screen->availableGeometry()) : outer;
     move(placed.topLeft());
     // Not yet framed, the frame is fitted to this place and size.
     bounds_ = placed;
@@ -307,8 +358,11 @@ bool Form::event(QEvent *event)
                 applyFont();
         }
         break;
-    case QEvent::WindowStateChange:
-        // By F11 or by the window manager's own request alike.
+    case QEvent::WindowStateChange: {
+        // By F11, the maximise box or the window manager's own request alike.
+        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        if (!(old & notNormal) && (windowState() & notNormal))
+            leaveNormalState();
         if (isFullScreen() != fullScreen_) {
             fullScreen_ = isFullScreen();
             if (fullScreen_) {
@@ -321,7 +375,10 @@ bool Form::event(QEvent *event)
                 layOut(zoomBeforeFullScreen_, QPoint());
             }
         }
+        if ((old & notNormal) && !(windowState() & notNormal) && !Zoom::same(zoom_, normalZoom_))
+            restoreNormalState();
         break;
+    }
     default:
         break;
     }

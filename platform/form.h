@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -41,6 +42,8 @@ public:
     qreal zoom() const { return zoom_; }
     // Zooms the window and its content together, keeping its top-left
     // corner where the free area allows. In full screen the screen decides.
+    // Maximised, the screen keeps the window's size and the content alone is
+    // zoomed; the window takes that zoom, its size with it, once restored.
     void setZoom(qreal zoom);
     // The zoom keys: a step up, never beyond what fits the free area of the
     // screen; a step down; back to the design, or what fits of it.
@@ -77,12 +80,16 @@ private:
     };
 
     void fitFrameToBounds();
+    void zoomNormalWindow(qreal zoom, const QSizeF &unzoomed);
+    void leaveNormalState();
+    void restoreNormalState();
     void layOut(qreal zoom, QPoint offset);
     void layOutFullScreen();
     void applyFont();
     QRect placeOf(const QRect &designed) const;
     QSizeF unzoomedSize() const;
     qreal largestZoom() const;
+    static QRect withinFreeArea(const QRect &outer, const QRect &area);
     void moveIntoFreeArea(const QRect &outer);
 
     QRect bounds_;
@@ -99,6 +106,13 @@ private:
     // the user resizes the window, its size at the zoom counts instead.
     QSizeF unzoomedSize_;
     QSize zoomedSize_;
+    // The zoom that the size of the window, when neither maximised, minimised
+    // nor in full screen, goes with.
+    qreal normalZoom_ = 1.0;
+    // That window's place and size and its frame, as they were when it was
+    // last maximised, minimised or put in full screen.
+    QRect normalGeometry_;
+    QMargins normalFrame_;
     int wheelAngle_ = 0;
 
     bool fullScreen_ = false;

@@ -4,11 +4,12 @@
 //   placeprobe [--work-area LEFT,TOP,WIDTH,HEIGHT] [KEY...]
 // With --work-area, on an X server, the probe first publishes that work area
 // on the root window (_NET_WORKAREA), as a desktop with a panel does.
-// Each KEY ("F11", "Ctrl++", "Ctrl+-", "Ctrl+0") is then pressed where the
-// focus is, in turn; "wm-full-screen" and "wm-normal" are the window
-// manager's own requests, made to the window under the widget, and
-// "maximize" the window's maximise box. The probe
-// then also prints the zoom, the font's pixel size and the controls' places.
+// Each KEY ("F11", "Ctrl++", "Ctrl+-", "Ctrl+0", as QKeySequence writes
+// them) is then pressed where the focus is, in turn; "wm-full-screen" and
+// "wm-normal" are the window manager's own requests, made to the window
+// under the widget, and "maximize" and "restore" the window's maximise box.
+// The probe then also prints the zoom, the font's pixel size and the
+// controls' places.
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -38,6 +39,13 @@ bool press(Tfm &window, const QString &key)
         return QTest::qWaitFor(
             [&] { return window.frameGeometry() == window.screen()->availableGeometry(); });
     }
+    if (key == QLatin1String("restore")) {
+        // Given back by the platform: until it is no longer the free area.
+        window.showNormal();
+        return QTest::qWaitFor([&] {
+            return !window.isMaximized() && window.frameGeometry() != window.screen()->availableGeometry();
+        });
+    }
     if (key == QLatin1String("wm-full-screen")) {
         window.windowHandle()->showFullScreen();
     } else if (key == QLatin1String("wm-normal")) {
@@ -62,7 +70,7 @@ int main(int argc, char *argv[])
     // Published before the toolkit connects, and the connection kept: the X
     // server forgets its root window's properties when its last client leaves.
     Display *display = nullptr;
-    if (argc == 3 && qstrcmp(argv[1], "--work-area") == 0) {
+    if (argc >= 3 && qstrcmp(argv[1], "--work-area") == 0) {
         const QList<QByteArray> numbers = QByteArray(argv[2]).split(',');
         if (numbers.size() != 4 || !(display = XOpenDisplay(nullptr)))
             return 2;
@@ -94,11 +102,12 @@ int main(int argc, char *argv[])
             QTextStream out(stdout);
             printRect(out, "area", window.screen()->availableGeometry());
             printRect(out, "place", window.frameGeometry());
+            printRect(out, "client", window.geometry());
             out << "zoom " << window.zoom() << '\n';
             // The font asked for, and the one the labels draw with.
             out << "font " << window.font().pixelSize() << ' '
                 << QFontInfo(window.consigne->font()).pixelSize() << '\n';
-            const QWidget *const controls[] = {window.Edit1, window.Edit20, window.nouveau,
+            const QWidget *const controls[] = {window.Edit1, window.Edit20, window.nouveau, window.valid,
                                                window.quit,  window.speed,  window.trait};
             for (const QWidget *control : controls)
                 printRect(out, qPrintable(control->objectName()), control->geometry());

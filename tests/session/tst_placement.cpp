@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens on the screens schools have: at its designed place
 // where that fits the free area of its screen, else moved the least into it,
-// zoomed down where it is larger; and how large it is drawn once zoomed or
-// in full screen. Each row starts the real window (placeprobe) in a process
-// of its own, on a desktop of given screens and scale.
+// zoomed down where it is larger; and how large it is drawn once zoomed,
+// maximised or in full screen. Each row starts the real window (placeprobe)
+// in a process of its own, on a desktop of given screens and scale.
 #include "tests/support/zoomed.h"
+#include "tests/support/zoomkeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@ using Printed = QHash<QByteArray, QList<QByteArray>>;
 
 const QRect edit1(224, 128, 41, 41);
 const QRect quit(504, 24, 97, 33);
+const QRect valid(248, 304, 97, 33);
 
 } // namespace
 
@@ -175,6 +177,37 @@ void TestPlacement::drawnAtItsZoom_data()
     QTest::newRow("1920x1080, maximised, F11 twice")
         << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "F11", "F11"} << QRect(0, 0, 1920, 1080) << 1.0
         << 16 << edit1 << quit;
+    // Zoomed while maximised, the content alone follows; restored, the
+    // window takes the zoom at its old place, its size with it, as the zoom
+    // keys would have made it (with every key that zooms), F11 and F11
+    // again in between or not; Ctrl+0 then gives the design back.
+    QTest::newRow("1920x1080, maximised, Ctrl+plus twice")
+        << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "Ctrl++", "Ctrl++"} << QRect(0, 0, 1920, 1080)
+        << 1.5 << 24 << zoomed(edit1, 1.5) << zoomed(quit, 1.5);
+    for (const ZoomKey &key : zoomKeys(ZoomKeyAction::ZoomIn)) {
+        QTest::addRow("1920x1080, maximised, %s twice, restored", key.name)
+            << QSize(1920, 1080) << 1.0 << QStringList{"maximize", key.text(), key.text(), "restore"}
+            << QRect(187, 170, 1042, 718) << 1.5 << 24 << zoomed(edit1, 1.5) << zoomed(quit, 1.5);
+    }
+    QTest::newRow("1920x1080, maximised, Ctrl+plus twice, F11 twice, restored")
+        << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "Ctrl++", "Ctrl++", "F11", "F11", "restore"}
+        << QRect(187, 170, 1042, 718) << 1.5 << 24 << zoomed(edit1, 1.5) << zoomed(quit, 1.5);
+    for (const ZoomKey &key : zoomKeys(ZoomKeyAction::Reset)) {
+        QTest::addRow("1920x1080, maximised, Ctrl+plus twice, restored, %s", key.name)
+            << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "Ctrl++", "Ctrl++", "restore", key.text()}
+            << QRect(187, 170, 696, 480) << 1.0 << 16 << edit1 << quit;
+        QTest::addRow("1920x1080, maximised, Ctrl+plus twice, F11 twice, restored, %s", key.name)
+            << QSize(1920, 1080) << 1.0
+            << QStringList{"maximize", "Ctrl++", "Ctrl++", "F11", "F11", "restore", key.text()}
+            << QRect(187, 170, 696, 480) << 1.0 << 16 << edit1 << quit;
+    }
+    QTest::newRow("1920x1080, maximised, Ctrl+minus, restored")
+        << QSize(1920, 1080) << 1.0 << QStringList{"maximize", "Ctrl+-", "restore"} << QRect(187, 170, 523, 361)
+        << 0.75 << 12 << zoomed(edit1, 0.75) << zoomed(quit, 0.75);
+    // Restored where the free area is too low for the old place: moved up.
+    QTest::newRow("1366x768, maximised, Ctrl+plus twice, restored")
+        << QSize(1366, 768) << 1.0 << QStringList{"maximize", "Ctrl++", "Ctrl++", "restore"}
+        << QRect(187, 50, 1042, 718) << 1.5 << 24 << zoomed(edit1, 1.5) << zoomed(quit, 1.5);
     // The window manager puts the window back itself (Qt's offscreen
     // platform, not quite where it was); the zoom comes back.
     QTest::newRow("1920x1080, the window manager's full screen and back")
@@ -228,6 +261,15 @@ void TestPlacement::drawnAtItsZoom()
     QCOMPARE(rectFrom(printed.value("nouveau")), zoomed(QRect(56, 24, 113, 33), zoom, offset));
     QCOMPARE(rectFrom(printed.value("trait")).topLeft(),
              zoomed(QRect(123, 80, 0, 0), zoom, offset).topLeft());
+    // Every control within the window, where the child can reach it.
+    const QRect client(QPoint(), rectFrom(printed.value("client")).size());
+    for (const char *control : {"Edit1", "Edit20", "nouveau", "valid", "quit", "speed", "trait"}) {
+        QVERIFY2(client.contains(rectFrom(printed.value(control))),
+                 qPrintable(QStringLiteral("%1 at %2 outside the window's %3")
+                                .arg(control, printed.value(control).mid(1).join(' '),
+                                     printed.value("client").mid(1).join(' '))));
+    }
+    QCOMPARE(rectFrom(printed.value("valid")), zoomed(valid, zoom, offset));
 }
 
 void TestPlacement::probe(const QList<QRect> &screens, const QRect &workArea, double scale,

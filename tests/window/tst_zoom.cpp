@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window zoomed and in full screen, on a large screen: what draws
 // itself is as thick as the zoom, a tap on a touch screen is a click, the
-// places a screen reader reads are the pixels on the screen, Ctrl+wheel
-// zooms, and message boxes are as large as the window.
+// places a screen reader reads are the pixels on the screen, the zoom keys
+// of every keyboard and Ctrl+wheel zoom, and message boxes are as large as
+// the window.
 #include "exercise/rules.h"
 #include "platform/messagebox.h"
 #include "resources/pictures.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/zoomed.h"
+#include "tests/support/zoomkeys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,6 +58,41 @@ QString describe(const Runs &list)
     return parts.join(' ');
 }
 
+// A picture of the paint pot as the button shows it, its silver background
+// see-through, brought to a size with Qt's smooth scaling.
+QImage paintPotAt(const QImage &picture, QSize size)
+{
+    QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb silver = argb.pixel(0, argb.height() - 1);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (argb.pixel(x, y) == silver)
+                argb.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return argb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// How far a picture shown at a place of a grab is from another, on the
+// pixels the other covers whole: the mean difference of a channel, 0 to 255.
+double distance(const QImage &shown, QPoint at, const QImage &picture)
+{
+    qint64 sum = 0;
+    int pixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb expected = picture.pixel(x, y);
+            if (qAlpha(expected) != 255)
+                continue;
+            const QRgb seen = shown.pixel(at.x() + x, at.y() + y);
+            sum += qAbs(qRed(seen) - qRed(expected)) + qAbs(qGreen(seen) - qGreen(expected))
+                + qAbs(qBlue(seen) - qBlue(expected));
+            ++pixels;
+        }
+    }
+    return pixels ? double(sum) / (3 * pixels) : 255;
+}
+
 } // namespace
 
 class TestZoom : public QObject
@@ -70,9 +107,13 @@ private slots:
     void ringAndFrameAtTheZoom_data();
     void ringAndFrameAtTheZoom();
     void paintPotFromItsLargePicture();
+    void paintPotBroughtDown_data();
+    void paintPotBroughtDown();
     void tapsActAsClicks_data();
     void tapsActAsClicks();
     void extentsAreThePixelsOnScreen();
+    void zoomKeysOfEveryKeyboard_data();
+    void zoomKeysOfEveryKeyboard();
     void ctrlWheelZooms_data();
     void ctrlWheelZooms();
     void fullScreenHasNoZoomKeys();
@@ -160,6 +201,33 @@ void TestZoom::paintPotFromItsLargePicture()
     QVERIFY(compared > 400);
 }
 
+void TestZoom::paintPotBroughtDown_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("glyph");   // the paint pot's side on screen
+    QTest::newRow("150%") << 1.5 << 36;
+    QTest::newRow("175%") << 1.75 << 42;
+}
+
+// From 150% up to 200%, the 48-pixel picture brought down to the size,
+// never the 24-pixel one blown up: nearer the large one, by far, than the
+// small one would be, pixel by pixel.
+void TestZoom::paintPotBroughtDown()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, glyph);
+    zoomTo(zoom);
+    window->startWith({{12, 1, 2, couleurs[3]}});
+    const QImage shown = WindowFixture::onScreen(fm->speed).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), zoomed(QRect(384, 304, 25, 25), zoom).size());
+    // In the middle of the button, as at 200%.
+    const QPoint at((shown.width() - glyph) / 2, (shown.height() - glyph) / 2);
+    const double fromLarge = distance(shown, at, paintPotAt(Pictures::paintPotTwiceAsLarge(), {glyph, glyph}));
+    const double fromSmall = distance(shown, at, paintPotAt(Pictures::paintPot(), {glyph, glyph}));
+    QVERIFY2(fromLarge < 8 && fromLarge * 2 < fromSmall,
+             qPrintable(QStringLiteral("%1 from the large picture, %2 from the small one").arg(fromLarge).arg(fromSmall)));
+}
+
 void TestZoom::tapsActAsClicks_data()
 {
     QTest::addColumn<bool>("fullScreen");
@@ -224,6 +292,47 @@ void TestZoom::extentsAreThePixelsOnScreen()
     }
 }
 
+void TestZoom::zoomKeysOfEveryKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");   // the control the key is pressed on
+    QTest::addColumn<double>("zoom");     // after the key, from 150%
+    for (const ZoomKey &key : zoomKeys()) {
+        const double zoom = key.action == ZoomKeyAction::ZoomIn ? 1.75
+            : key.action == ZoomKeyAction::ZoomOut              ? 1.25
+            : key.action == ZoomKeyAction::Reset                ? 1.0
+                                                                : 1.5;
+        for (const char *focus : {"Edit1", "valid"}) {
+            QTest::addRow("%s, on %s", key.name, focus)
+                << int(key.keys.key()) << int(key.keys.keyboardModifiers()) << focus << zoom;
+        }
+    }
+}
+
+// Each zoom key as a keyboard gives it, with Shift or on the keypad,
+// pressed on a cell or on a button, which leave it to the window; the other
+// keys zoom nothing. The window and its controls take the zoom.
+void TestZoom::zoomKeysOfEveryKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(double, zoom);
+    window->startWith({{12, 1, 2, couleurs[3]}});
+    fm->setZoom(1.5);
+    QCOMPARE(fm->zoom(), 1.5);
+    auto *control = fm->findChild<QWidget *>(focus);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(fm->zoom(), zoom);
+    QCOMPARE(fm->quit->geometry(), zoomed(QRect(504, 24, 97, 33), zoom));
+    QCOMPARE(fm->size(), zoomed(QRect(0, 0, 692, 476), zoom).size());
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(!fm->Edit1->isColoured());
+}
+
 void TestZoom::ctrlWheelZooms_data()
 {
     QTest::addColumn<QList<int>>("turns");   // in eighths of a degree: a notch is 120
@@ -253,8 +362,8 @@ void TestZoom::ctrlWheelZooms()
     QCOMPARE(fm->nouveau->geometry(), zoomed(QRect(56, 24, 113, 33), zoom));
 }
 
-// In full screen the screen sets the zoom: the zoom keys and the wheel
-// leave it.
+// In full screen the screen sets the zoom: the zoom keys of every
+// keyboard leave it.
 void TestZoom::fullScreenHasNoZoomKeys()
 {
     QTest::keyClick(fm, Qt::Key_F11);
@@ -263,8 +372,11 @@ void TestZoom::fullScreenHasNoZoomKeys()
     QTest::keyClick(fm->nouveau, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(fm->nouveau, Qt::Key_0, Qt::ControlModifier);
     QTest::keyClick(fm->nouveau, Qt::Key_Minus, Qt::ControlModifier);
+    for (const ZoomKey &key : zoomKeys())
+        QTest::keyClick(fm->nouveau, key.keys.key(), key.keys.keyboardModifiers());
     QCOMPARE(fm->zoom(), 3.0);
     QCOMPARE(fm->quit->geometry(), quit);
+    QVERIFY(fm->isFullScreen());
 }
 
 // A real box, opened over the window at 200%: its text twice the size of

@@ -7,9 +7,10 @@
 // Each KEY ("F11", "Ctrl++", "Ctrl+-", "Ctrl+0", as QKeySequence writes
 // them) is then pressed where the focus is, in turn; "wm-full-screen" and
 // "wm-normal" are the window manager's own requests, made to the window
-// under the widget, and "maximize" and "restore" the window's maximise box.
-// The probe then also prints the zoom, the font's pixel size and the
-// controls' places.
+// under the widget, "maximize" and "restore" the window's maximise box, and
+// "drag:LEFT,TOP" the window dragged by its title bar to that outer place
+// (in the screen's pixels at a scale of 1). The probe then also prints the
+// zoom, the font's pixel size and the controls' places.
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QTextStream>
 #include <QWindow>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -45,6 +48,15 @@ bool press(Tfm &window, const QString &key)
         return QTest::qWaitFor([&] {
             return !window.isMaximized() && window.frameGeometry() != window.screen()->availableGeometry();
         });
+    }
+    if (key.startsWith(QLatin1String("drag:"))) {
+        // Dragged by its title bar: the window manager moves the window and
+        // the platform tells Qt, which asks nothing of it.
+        const QStringList to = key.mid(5).split(QLatin1Char(','));
+        const QPoint outer(to.value(0).toInt(), to.value(1).toInt());
+        const QPoint client = outer + window.geometry().topLeft() - window.frameGeometry().topLeft();
+        QWindowSystemInterface::handleGeometryChange(window.windowHandle(), QRect(client, window.size()));
+        return QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == outer; });
     }
     if (key == QLatin1String("wm-full-screen")) {
         window.windowHandle()->showFullScreen();

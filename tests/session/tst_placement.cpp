@@ -172,6 +172,20 @@ void TestPlacement::drawnAtItsZoom_data()
     QTest::newRow("1920x1080 at 150%, Ctrl+plus, then F11 twice")
         << QSize(1920, 1080) << 1.5 << QStringList{"Ctrl++", "F11", "F11"} << QRect(187, 120, 870, 600)
         << 1.25 << 20 << zoomed(edit1, 1.25) << zoomed(quit, 1.25);
+    // Dragged elsewhere first: F11 again gives it back where it was dragged,
+    // which the platform, told of the move, does not know to do.
+    QTest::newRow("1920x1080, dragged, F11 twice")
+        << QSize(1920, 1080) << 1.0 << QStringList{"drag:400,300", "F11", "F11"} << QRect(400, 300, 696, 480)
+        << 1.0 << 16 << edit1 << quit;
+    // On the 4:3 and 5:4 screens of projectors the screen's width sets the
+    // zoom, and the window is centred from top to bottom: (1024 - 883) / 2
+    // and (768 - 706) / 2.
+    QTest::newRow("1280x1024, F11") << QSize(1280, 1024) << 1.0 << QStringList{"F11"} << QRect(0, 0, 1280, 1024)
+                                    << 1280.0 / 696 << 29 << zoomed(edit1, 1280.0 / 696, {0, 70})
+                                    << zoomed(quit, 1280.0 / 696, {0, 70});
+    QTest::newRow("1024x768, F11") << QSize(1024, 768) << 1.0 << QStringList{"F11"} << QRect(0, 0, 1024, 768)
+                                   << 1024.0 / 696 << 24 << zoomed(edit1, 1024.0 / 696, {0, 31})
+                                   << zoomed(quit, 1024.0 / 696, {0, 31});
     // Maximised, the controls keep their designed places; F11 and F11 again
     // give the maximised window back.
     QTest::newRow("1920x1080, maximised, F11 twice")

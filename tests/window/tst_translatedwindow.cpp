@@ -131,10 +131,13 @@ void TestTranslatedWindow::fractionFollowsTheGap_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("zoom");
     // Fonts of other widths than the window's, as a machine without it
-    // may draw the instruction with.
+    // may draw the instruction with, as designed and zoomed: the fraction
+    // moved into the gap stays there once zoomed.
     for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
-        for (const char *language : {"fr", "en", "de", "es", "it", "nb"})
+        for (const char *language : {"fr", "en", "de", "es", "it", "nb"}) {
             QTest::addRow("%s, %s", language, family) << language << family << 1.0;
+            QTest::addRow("%s, %s, 200 %%", language, family) << language << family << 2.0;
+        }
     }
     QTest::newRow("de, DejaVu Sans, 75 %") << "de" << "DejaVu Sans" << 0.75;
 }

@@ -350,6 +350,7 @@ void TestTranslations::languageChosen_data()
     QTest::newRow("LANGUAGE none translated") << QStringList{"LANGUAGE=pt:sv", "LANG=pt_PT.UTF-8"} << "fr_FR";
     // As gettext: LANGUAGE counts for nothing in the C locale.
     QTest::newRow("LANGUAGE in the C locale") << QStringList{"LANGUAGE=en", "LANG=C"} << "fr_FR";
+    QTest::newRow("LANGUAGE in the C locale with a modifier") << QStringList{"LANGUAGE=en", "LANG=C@euro"} << "fr_FR";
     QTest::newRow("LANGUAGE, no locale") << QStringList{"LANGUAGE=en"} << "fr_FR";
 }
 

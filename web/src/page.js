@@ -52,6 +52,16 @@ export class Page {
         root.setProperty('--window-width', layout.width);
         root.setProperty('--window-height', layout.height);
         root.setProperty('--font-pixels', layout.fontPixels);
+        // As large as the browser's window allows, centred, again whenever
+        // its size or its zoom changes.
+        const fit = () => {
+            const u = Math.min(innerWidth / layout.width, innerHeight / layout.height);
+            root.setProperty('--u', u);
+            root.setProperty('--window-left', (innerWidth - layout.width * u) / 2);
+            root.setProperty('--window-top', (innerHeight - layout.height * u) / 2);
+        };
+        fit();
+        addEventListener('resize', fit);
 
         this.fm = byId('fm');
         this.consigne = byId('consigne');

@@ -169,6 +169,8 @@ describe(`the double-click rule in ${browserName}`, () => {
         const after = await screen(tab);
         assert.equal(after.message, null, 'the fresh question is not judged');
         assert.ok(after.felicit);
+        // "Bonne réponse !" goes after its second.
+        await waitFor(tab, () => document.getElementById('felicit').hidden);
         // A single click on the fresh question is judged.
         await tab.click('#valid');
         await child.closeMessage(french.tryAgain);
@@ -228,5 +230,33 @@ describe(`"Quitter" in ${browserName}`, () => {
         await frame.waitForFunction(() => !document.getElementById('consigne').classList.contains('closed'),
             { polling: 'mutation' });
         await site.close();
+    });
+});
+
+describe(`the window's size in ${browserName}`, () => {
+    test("as large as the browser's window allows, centred, and again when that changes", async () => {
+        const tab = await open(browser, { query: '?lang=fr', viewport: { width: 1920, height: 1080 } });
+        for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024], [390, 844], [1366, 1024]]) {
+            await tab.setViewport({ width, height });
+            // Once the page has had the browser's resize.
+            await tab.waitForFunction((w, h) => innerWidth === w && innerHeight === h
+                && Math.abs(document.getElementById('fm').getBoundingClientRect().width
+                    - 696 * Math.min(w / 696, h / 480)) < 1, { polling: 'raf', timeout: 30000 }, width, height);
+            const shown = await tab.evaluate(() => {
+                const r = document.getElementById('fm').getBoundingClientRect();
+                const quit = document.getElementById('quit').getBoundingClientRect();
+                return { left: r.left, top: r.top, width: r.width, height: r.height, quit: quit.width,
+                    font: parseFloat(getComputedStyle(document.getElementById('quit')).fontSize) };
+            });
+            const scale = Math.min(width / 696, height / 480);
+            const near = (a, b, what) => assert.ok(Math.abs(a - b) < 1, `${width}x${height}: ${what} ${a}, not ${b}`);
+            near(shown.width, 696 * scale, 'width');
+            near(shown.height, 480 * scale, 'height');
+            near(shown.left, (width - 696 * scale) / 2, 'left');
+            near(shown.top, (height - 480 * scale) / 2, 'top');
+            near(shown.quit, 97 * scale, '"Quitter"');
+            near(shown.font, 16 * scale, 'the font');
+        }
+        await tab.close();
     });
 });

@@ -9,10 +9,10 @@
 
 namespace ButtonKeys {
 
-// Enter, Return, or Enter on the keypad, with no modifier.
+// Enter, Return, or Enter on the keypad, with no other modifier.
 bool isEnter(const QKeyEvent &event);
 
-// An arrow key, with or without the keypad's modifier.
+// An arrow key, whatever the modifiers held with it.
 bool isArrow(const QKeyEvent &event);
 
 // The same key stroke as Space: pressed, released or repeated alike.
@@ -31,9 +31,10 @@ void handleEnterAsSpace(QKeyEvent *event, Handler &&handler)
     event->setAccepted(space.isAccepted());
 }
 
-// A key pressed on a button: an arrow is left to the window, which does
-// nothing with it, rather than moving the focus to the next button; the
-// others go to the button's own handler, Enter as Space.
+// A key pressed on a button: an arrow, with Shift, Ctrl or none, is left
+// to the window, which does nothing with it, rather than moving the focus
+// to the next button; the others go to the button's own handler, Enter as
+// Space.
 template <typename Handler>
 void handleButtonPress(QKeyEvent *event, Handler &&handler)
 {

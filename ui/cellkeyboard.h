@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lets the rectangle be played from the keyboard: the arrow keys move
-// between the cells as they lie on screen (a cell itself answers Space,
-// and nothing else), and coming onto the rectangle with Tab reads the
-// question again.
+// Lets the rectangle be played from the keyboard: the arrow keys, with no
+// modifier but the keypad's, move between the cells as they lie on screen,
+// and coming onto the rectangle with Tab reads the question again. A cell
+// itself answers Space alone, with no modifier, and colours or clears
+// itself when it is let go; Enter does nothing on a cell, and the window's
+// own keys (F11, the zoom keys) pass through it to the window.
 #pragma once
 
 #include "exercise/series.h"

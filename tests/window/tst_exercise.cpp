@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A series played in the real window with the mouse, as a child plays it:
-// shapes, colouring, the paint bucket, answers, points, messages and the
+// shapes, colouring, the paint pot, answers, points, messages and the
 // congratulation's one-second life.
 #include "exercise/rules.h"
 #include "tests/support/windowfixture.h"
@@ -100,7 +100,7 @@ void TestExercise::shapeChanges()
         play().series.serie[2].denominateur = 5;
     QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(from));
 
-    // Leave the first question coloured by the bucket, then fail it twice.
+    // Leave the first question coloured by the paint pot, then fail it twice.
     WindowFixture::click(fm->speed);
     WindowFixture::click(fm->valid);
     WindowFixture::click(fm->valid);

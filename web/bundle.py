@@ -171,25 +171,27 @@ def main():
         style = f.read()
     style = ('@font-face{font-family:"Comic Neue";font-style:normal;font-weight:400;font-display:block;'
              'src:url(data:font/woff2;base64,%s) format("woff2")}\n' % font) + style
-    # The engine reaches nothing outside: its WebAssembly is in the page,
-    # given to it; fetch() and XMLHttpRequest are not even in its reach.
-    script = ('(function () {\nvar fetch, XMLHttpRequest;\n%s\n'
-              '(function (QuadrivelEngine, translations, prepared) {\n\'use strict\';\n%s'
-              'start(translations, prepared);\n'
-              '})(QuadrivelEngine, %s, %s);\n})();\n'
-              % (engine, page_code(web_dir), compact(tables), compact(prepared(engine_js, tables))))
-    # Nothing is fetched, submitted or stored; the one script and the one
-    # style run; the fonts and the tab's icon are in the page. Eval is allowed for the engine's start alone:
-    # Safari 15 compiles WebAssembly only under 'unsafe-eval' (it has no
-    # 'wasm-unsafe-eval' before 16); the page adds "script-src 'none'"
-    # once the engine is there.
+    # The page's script draws the window; the engine's, a module, runs once
+    # the page is read, after the first frame wherever the browser can, and
+    # hands the engine to the page. The engine reaches nothing outside: its
+    # WebAssembly is in the page, given to it; fetch() and XMLHttpRequest
+    # are not even in its reach.
+    script = ('(function (prepared) {\n\'use strict\';\n%sstart(prepared);\n})(%s);\n'
+              % (page_code(web_dir), compact(prepared(engine_js, tables))))
+    engine_script = ('var fetch, XMLHttpRequest;\n%s\ndocument.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
+                     '{ detail: { QuadrivelEngine, translations: %s } }));\n' % (engine, compact(tables)))
+    # Nothing is fetched, submitted or stored; the two scripts and the one
+    # style run; the fonts and the tab's icon are in the page. Eval is
+    # allowed for the engine's start alone: Safari 15 compiles WebAssembly
+    # only under 'unsafe-eval' (it has no 'wasm-unsafe-eval' before 16);
+    # the page adds "script-src 'none'" once the engine is there.
     pot, icon = pictures(source_dir)
-    policy = ("default-src 'none'; script-src %s 'unsafe-eval'; style-src %s; font-src data:; img-src data:; "
-              "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(style)))
+    policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; font-src data:; img-src data:; "
+              "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(engine_script), sha256(style)))
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()
     for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
-                        ('@ENGINE@', binary), ('@SCRIPT@', script)):
+                        ('@ENGINE@', binary), ('@SCRIPT@', script), ('@ENGINESCRIPT@', engine_script)):
         if page.count(mark) != 1:
             sys.exit('page.html should hold %s once' % mark)
         head, tail = page.split(mark)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start. Its first frame is the idle window, drawn from what the
 // engine gave at build time (its layout, and its texts in each language);
-// the engine itself is started after that frame, and the page then locks
-// itself against any further script. "Nouvelle série" waits for the
-// engine if a child is quicker than it.
+// the engine, which the page's second script hands over with the
+// translations, is started after that frame, and the page then locks itself
+// against any further script. "Nouvelle série" waits for the engine if a
+// child is quicker than it.
 import { chooseLanguage } from './language.js';
 import { Page } from './page.js';
 
@@ -32,7 +33,7 @@ function engineBinary() {
     return bytes;
 }
 
-async function startEngine(page, table) {
+async function startEngine(page, QuadrivelEngine, table) {
     const engine = await QuadrivelEngine({ wasmBinary: engineBinary() });
     lockScripts();
     engine.useTranslation(table);
@@ -41,9 +42,9 @@ async function startEngine(page, table) {
     document.documentElement.dataset.ready = '';
 }
 
-function start(translations, prepared) {
+function start(prepared) {
     const address = readAddress(location.search);
-    const language = chooseLanguage(Object.keys(translations), navigator.languages || [navigator.language],
+    const language = chooseLanguage(Object.keys(prepared.texts), navigator.languages || [navigator.language],
         address.lang);
     document.documentElement.lang = language;
     // Shown at once: its text is drawn as soon as the font is read, in the
@@ -51,9 +52,14 @@ function start(translations, prepared) {
     const page = new Page(prepared.texts[language], prepared.layout);
     page.fm.hidden = false;
     page.nouveau.focus({ preventScroll: true });
-    requestAnimationFrame(() => {
+    // The engine once the first frame is drawn, and once its script has run.
+    const drawn = new Promise((resolve) => requestAnimationFrame(() => {
         performance.mark('quadrivel-complete');
-        // After this frame is drawn.
-        setTimeout(() => startEngine(page, translations[language]).catch((error) => console.error(error)));
-    });
+        setTimeout(resolve);
+    }));
+    const given = new Promise((resolve) => document.addEventListener('quadrivel-engine',
+        (event) => resolve(event.detail), { once: true }));
+    Promise.all([given, drawn])
+        .then(([{ QuadrivelEngine, translations }]) => startEngine(page, QuadrivelEngine, translations[language]))
+        .catch((error) => console.error(error));
 }

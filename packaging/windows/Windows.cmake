@@ -45,7 +45,7 @@ add_dependencies(quadrivel windows-icon)
 # Shipped without its symbols, without the time of the link, and without
 # the build's folders in the code.
 target_link_options(quadrivel PRIVATE $<$<CONFIG:Release>:-s> -Wl,--no-insert-timestamp)
-foreach(target quadrivel_rules quadrivel_platform quadrivel_translations quadrivel_core quadrivel)
+foreach(target quadrivel_exercise quadrivel_platform quadrivel_translations quadrivel_core quadrivel)
     target_compile_options(${target} PRIVATE
         -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
         -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)

@@ -22,8 +22,10 @@
 
 #include <qpa/qwindowsysteminterface.h>
 
+#ifdef PROBE_WORK_AREA
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -81,6 +83,8 @@ int main(int argc, char *argv[])
 {
     // Published before the toolkit connects, and the connection kept: the X
     // server forgets its root window's properties when its last client leaves.
+    // Built for Windows, the probe has no X server to publish to.
+#ifdef PROBE_WORK_AREA
     Display *display = nullptr;
     if (argc >= 3 && qstrcmp(argv[1], "--work-area") == 0) {
         const QList<QByteArray> numbers = QByteArray(argv[2]).split(',');
@@ -94,6 +98,11 @@ int main(int argc, char *argv[])
                         PropModeReplace, reinterpret_cast<unsigned char *>(area), 4);
         XSync(display, False);
     }
+#else
+    const void *display = nullptr;
+    if (argc >= 2 && qstrcmp(argv[1], "--work-area") == 0)
+        return 2;
+#endif
 
     int status = 1;
     {
@@ -127,7 +136,9 @@ int main(int argc, char *argv[])
         }
         fm = nullptr;
     }
+#ifdef PROBE_WORK_AREA
     if (display)
         XCloseDisplay(display);
+#endif
     return status;
 }

@@ -7,6 +7,7 @@
 #include "tests/support/zoomed.h"
 #include "tests/support/zoomkeys.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +114,10 @@ void TestPlacement::opensWithinTheFreeArea()
     QFETCH(double, scale);
     QFETCH(QRect, area);
     QFETCH(QRect, place);
+#ifndef PRIVATE_DISPLAY
+    if (!workArea.isNull())
+        QSKIP("A panel's work area needs an X server");
+#endif
 
     Printed printed;
     probe(screens, workArea, scale, {}, printed);
@@ -305,15 +310,25 @@ void TestPlacement::probe(const QList<QRect> &screens, const QRect &workArea, do
                                     {"width", screen.width()},
                                     {"height", screen.height()}});
         }
-        const QString path = dir.filePath(QStringLiteral("screens.json"));
-        QFile config(path);
+        QFile config(dir.filePath(QStringLiteral("screens.json")));
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write(QJsonDocument(QJsonObject{{"screens", list}}).toJson());
         config.close();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), "offscreen:configfile=" + path);
+        // Named from the probe's folder: the platform's options are parted
+        // by colons, which a Windows path holds after its drive. The fonts'
+        // folder, which the Windows build names, is named from the test's.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=screens.json"));
+        const QString fonts = QDir(environment.value(QStringLiteral("QT_QPA_FONTDIR"))).canonicalPath();
+        if (environment.contains(QStringLiteral("QT_QPA_FONTDIR")) && !fonts.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_FONTDIR"), fonts);
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(PLACEPROBE), keys);
+        probe.setWorkingDirectory(dir.path());
+        // Beside the test where it is named alone, as in the Windows build.
+        probe.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(PLACEPROBE)), keys);
     } else {
+#ifndef PRIVATE_DISPLAY
+        QFAIL("A panel's work area needs an X server");
+#else
         // A panel's work area is known to X servers: one screen of this size,
         // no window manager.
         QCOMPARE(screens.size(), 1);
@@ -329,6 +344,7 @@ void TestPlacement::probe(const QList<QRect> &screens, const QRect &workArea, do
                                     .arg(workArea.width())
                                     .arg(workArea.height())}
                         + keys);
+#endif
     }
     QVERIFY(probe.waitForFinished(60000));
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,

@@ -70,6 +70,19 @@ std::string fractionInWords(int numerator, int denominator)
     return std::string(number) + ' ' + name;
 }
 
+std::string partsInWords(int denominator)
+{
+    if (denominator < 2 || denominator > 20)
+        return {};
+    const char *part = ordinals[static_cast<std::size_t>(denominator)];
+    if (hasTranslator())
+        return translated("Fraction", part, 2);
+    std::string name = part;
+    if (denominator != 3)
+        name += 's';
+    return name;
+}
+
 std::string instructionOnScreen()
 {
     //: On screen, with the stacked fraction drawn in the gap of spaces,

@@ -11,6 +11,10 @@
 // a fraction that has no question (a zero or out-of-range denominator).
 std::string fractionInWords(int numerator, int denominator);
 
+// The parts a denominator cuts into, in the plural: "demis", "tiers",
+// "quarts", "douzièmes"; empty out of range (2 to 20).
+std::string partsInWords(int denominator);
+
 // The instruction on screen: the stacked fraction fills its gap of twelve
 // spaces between "Coloriez" and "du rectangle".
 std::string instructionOnScreen();

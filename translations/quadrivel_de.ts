@@ -377,6 +377,108 @@
     </message>
 </context>
 <context>
+    <name>Teacher</name>
+    <message>
+        <source>Pour l&apos;enseignant</source>
+        <extracomment>A small link at the bottom of the web page&apos;s idle screen, to the page where a teacher chooses the series: at most 170 pixels.</extracomment>
+        <translation>Für die Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Les choix de l&apos;enseignant</source>
+        <extracomment>The heading of the teacher&apos;s page of the web page.</extracomment>
+        <translation>Die Auswahl der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Cochez ce que la série propose, puis donnez le lien aux élèves : dans l&apos;ENT, ou par le code QR, que les tablettes lisent au tableau. Rien n&apos;est enregistré : le lien porte les choix.</source>
+        <extracomment>The ENT is the school&apos;s digital workspace, where a teacher puts links for the pupils: use the name the schools of the language give it.</extracomment>
+        <translation>Kreuzen Sie an, was die Serie bietet, und geben Sie den Schülerinnen und Schülern den Link: in der Lernplattform der Schule oder über den QR-Code, den die Tablets an der Tafel lesen. Nichts wird gespeichert: Der Link trägt die Auswahl.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse de cette page a des choix qui ne sont pas suivis :</source>
+        <extracomment>Above a list of the settings of the page&apos;s own address that were ignored, each with its reason.</extracomment>
+        <translation>Die Adresse dieser Seite enthält Einstellungen, die nicht befolgt werden:</translation>
+    </message>
+    <message>
+        <source>Les questions se posent sur les rectangles cochés.</source>
+        <translation>Die Aufgaben verwenden die angekreuzten Rechtecke.</translation>
+    </message>
+    <message>
+        <source>Les fractions des questions ont les dénominateurs cochés, parmi ceux des rectangles cochés.</source>
+        <translation>Die Brüche der Aufgaben haben die angekreuzten Nenner, unter denen der angekreuzten Rechtecke.</translation>
+    </message>
+    <message>
+        <source>aucun rectangle coché ne se partage ainsi</source>
+        <extracomment>Beside a denominator that cannot be ticked.</extracomment>
+        <translation>kein angekreuztes Rechteck lässt sich so teilen</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est coché : tous sont utilisés.</source>
+        <extracomment>Under the rectangles, or the denominators, when none is ticked.</extracomment>
+        <translation>Nichts ist angekreuzt: Alle werden verwendet.</translation>
+    </message>
+    <message>
+        <source>Afficher le pot de peinture</source>
+        <extracomment>The check box of the paint pot, under its title &quot;Pot de peinture&quot;.</extracomment>
+        <translation>Farbtopf anzeigen</translation>
+    </message>
+    <message>
+        <source>Langue des élèves</source>
+        <translation>Sprache der Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>Celle de leur navigateur</source>
+        <extracomment>The first choice of the pupils&apos; language: the page follows each pupil&apos;s browser.</extracomment>
+        <translation>Die ihres Browsers</translation>
+    </message>
+    <message>
+        <source>Le lien à donner aux élèves</source>
+        <translation>Der Link für die Schülerinnen und Schüler</translation>
+    </message>
+    <message>
+        <source>Copier le lien</source>
+        <extracomment>A button.</extracomment>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Le lien est copié.</source>
+        <translation>Der Link ist kopiert.</translation>
+    </message>
+    <message>
+        <source>Le navigateur ne laisse pas la page copier : le lien est sélectionné, copiez-le au clavier (Ctrl+C).</source>
+        <extracomment>When the browser does not let the page copy, the link&apos;s text is selected for the teacher to copy.</extracomment>
+        <translation>Der Browser lässt die Seite nicht kopieren: Der Link ist markiert, kopieren Sie ihn mit der Tastatur (Strg+C).</translation>
+    </message>
+    <message>
+        <source>Essayer le lien</source>
+        <extracomment>A link that opens the exercise with these choices in a new tab.</extracomment>
+        <translation>Link ausprobieren</translation>
+    </message>
+    <message>
+        <source>Code QR du lien</source>
+        <extracomment>The QR code&apos;s name, for a screen reader.</extracomment>
+        <translation>QR-Code des Links</translation>
+    </message>
+    <message>
+        <source>Affiché au tableau, il ouvre le lien sur les tablettes qui le photographient.</source>
+        <translation>An der Tafel gezeigt, öffnet er den Link auf den Tablets, die ihn fotografieren.</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;exercice</source>
+        <extracomment>A link back to the exercise, from the teacher&apos;s page.</extracomment>
+        <translation>Zurück zur Übung</translation>
+    </message>
+    <message>
+        <source>%1 cases</source>
+        <extracomment>A check box of the teacher&apos;s page: the rectangle of %1 cells.</extracomment>
+        <translation>%1 Kästchen</translation>
+    </message>
+    <message>
+        <source>%1 (1/%2)</source>
+        <extracomment>A check box of the teacher&apos;s page: %1 the parts in words, in the plural (&quot;quarts&quot;), %2 the denominator.</extracomment>
+        <translation>%1 (1/%2)</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>sur</source>

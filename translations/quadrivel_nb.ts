@@ -377,6 +377,108 @@
     </message>
 </context>
 <context>
+    <name>Teacher</name>
+    <message>
+        <source>Pour l&apos;enseignant</source>
+        <extracomment>A small link at the bottom of the web page&apos;s idle screen, to the page where a teacher chooses the series: at most 170 pixels.</extracomment>
+        <translation>For læreren</translation>
+    </message>
+    <message>
+        <source>Les choix de l&apos;enseignant</source>
+        <extracomment>The heading of the teacher&apos;s page of the web page.</extracomment>
+        <translation>Lærerens valg</translation>
+    </message>
+    <message>
+        <source>Cochez ce que la série propose, puis donnez le lien aux élèves : dans l&apos;ENT, ou par le code QR, que les tablettes lisent au tableau. Rien n&apos;est enregistré : le lien porte les choix.</source>
+        <extracomment>The ENT is the school&apos;s digital workspace, where a teacher puts links for the pupils: use the name the schools of the language give it.</extracomment>
+        <translation>Kryss av for det serien skal ha, og gi elevene lenken: på skolens læringsplattform, eller med QR-koden, som nettbrettene leser fra tavla. Ingenting blir lagret: lenken bærer valgene.</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse de cette page a des choix qui ne sont pas suivis :</source>
+        <extracomment>Above a list of the settings of the page&apos;s own address that were ignored, each with its reason.</extracomment>
+        <translation>Adressen til denne siden har valg som ikke blir fulgt:</translation>
+    </message>
+    <message>
+        <source>Les questions se posent sur les rectangles cochés.</source>
+        <translation>Oppgavene bruker de avkryssede rektanglene.</translation>
+    </message>
+    <message>
+        <source>Les fractions des questions ont les dénominateurs cochés, parmi ceux des rectangles cochés.</source>
+        <translation>Brøkene i oppgavene har de avkryssede nevnerne, blant dem de avkryssede rektanglene tillater.</translation>
+    </message>
+    <message>
+        <source>aucun rectangle coché ne se partage ainsi</source>
+        <extracomment>Beside a denominator that cannot be ticked.</extracomment>
+        <translation>ingen avkrysset rektangel kan deles slik</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est coché : tous sont utilisés.</source>
+        <extracomment>Under the rectangles, or the denominators, when none is ticked.</extracomment>
+        <translation>Ingenting er krysset av: alle brukes.</translation>
+    </message>
+    <message>
+        <source>Afficher le pot de peinture</source>
+        <extracomment>The check box of the paint pot, under its title &quot;Pot de peinture&quot;.</extracomment>
+        <translation>Vis malingsspannet</translation>
+    </message>
+    <message>
+        <source>Langue des élèves</source>
+        <translation>Elevenes språk</translation>
+    </message>
+    <message>
+        <source>Celle de leur navigateur</source>
+        <extracomment>The first choice of the pupils&apos; language: the page follows each pupil&apos;s browser.</extracomment>
+        <translation>Nettleserens språk</translation>
+    </message>
+    <message>
+        <source>Le lien à donner aux élèves</source>
+        <translation>Lenken til elevene</translation>
+    </message>
+    <message>
+        <source>Copier le lien</source>
+        <extracomment>A button.</extracomment>
+        <translation>Kopier lenken</translation>
+    </message>
+    <message>
+        <source>Le lien est copié.</source>
+        <translation>Lenken er kopiert.</translation>
+    </message>
+    <message>
+        <source>Le navigateur ne laisse pas la page copier : le lien est sélectionné, copiez-le au clavier (Ctrl+C).</source>
+        <extracomment>When the browser does not let the page copy, the link&apos;s text is selected for the teacher to copy.</extracomment>
+        <translation>Nettleseren lar ikke siden kopiere: lenken er merket, kopier den med tastaturet (Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>Essayer le lien</source>
+        <extracomment>A link that opens the exercise with these choices in a new tab.</extracomment>
+        <translation>Prøv lenken</translation>
+    </message>
+    <message>
+        <source>Code QR du lien</source>
+        <extracomment>The QR code&apos;s name, for a screen reader.</extracomment>
+        <translation>QR-kode for lenken</translation>
+    </message>
+    <message>
+        <source>Affiché au tableau, il ouvre le lien sur les tablettes qui le photographient.</source>
+        <translation>Vist på tavla åpner den lenken på nettbrettene som tar bilde av den.</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;exercice</source>
+        <extracomment>A link back to the exercise, from the teacher&apos;s page.</extracomment>
+        <translation>Tilbake til øvelsen</translation>
+    </message>
+    <message>
+        <source>%1 cases</source>
+        <extracomment>A check box of the teacher&apos;s page: the rectangle of %1 cells.</extracomment>
+        <translation>%1 ruter</translation>
+    </message>
+    <message>
+        <source>%1 (1/%2)</source>
+        <extracomment>A check box of the teacher&apos;s page: %1 the parts in words, in the plural (&quot;quarts&quot;), %2 the denominator.</extracomment>
+        <translation>%1 (1/%2)</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>sur</source>

@@ -4,9 +4,11 @@
 // page's code as plain objects. Nothing is decided here; what the window
 // reads from the exercise's structs, the page reads from these objects.
 #include "exercise/captions.h"
+#include "exercise/choices.h"
 #include "exercise/exercise.h"
 #include "exercise/layout.h"
 #include "exercise/rules.h"
+#include "exercise/teacherpage.h"
 #include "exercise/translator.h"
 #include "exercise/words.h"
 
@@ -107,8 +109,114 @@ const char *verdictName(Verdict verdict)
     return "none";
 }
 
-// The texts the page shows, in the language installed.
-val texts()
+val numbers(const std::vector<std::uint8_t> &values)
+{
+    val array = val::array();
+    for (std::uint8_t v : values)
+        array.call<void>("push", int(v));
+    return array;
+}
+
+// The words of the teacher's page: the settings' names and help, each
+// rectangle and denominator a teacher may tick, and the page's own texts.
+val teacherTexts(const std::vector<std::string> &languages)
+{
+    val object = val::object();
+    const auto set = [&](const char *name, const std::string &text) { object.set(name, text); };
+    set("link", teacherText(TeacherText::Link));
+    set("title", teacherText(TeacherText::Title));
+    set("intro", teacherText(TeacherText::Intro));
+    set("ignored", teacherText(TeacherText::Ignored));
+    set("rectangles", choiceWords(ChoiceWords::Rectangles));
+    set("rectanglesHelp", teacherText(TeacherText::RectanglesHelp));
+    set("denominators", choiceWords(ChoiceWords::Denominators));
+    set("denominatorsHelp", teacherText(TeacherText::DenominatorsHelp));
+    set("unavailable", teacherText(TeacherText::Unavailable));
+    set("nothingTicked", teacherText(TeacherText::NothingTicked));
+    set("questions", choiceWords(ChoiceWords::Questions));
+    set("questionsHelp", choiceWords(ChoiceWords::QuestionsHelp));
+    set("pot", choiceWords(ChoiceWords::Pot));
+    set("potHelp", choiceWords(ChoiceWords::PotHelp));
+    set("potBox", teacherText(TeacherText::PotBox));
+    set("language", teacherText(TeacherText::Language));
+    set("browserLanguage", teacherText(TeacherText::BrowserLanguage));
+    set("address", teacherText(TeacherText::Address));
+    set("copy", teacherText(TeacherText::Copy));
+    set("copied", teacherText(TeacherText::Copied));
+    set("copyRefused", teacherText(TeacherText::CopyRefused));
+    set("try", teacherText(TeacherText::Try));
+    set("qr", teacherText(TeacherText::Qr));
+    set("qrHelp", teacherText(TeacherText::QrHelp));
+    set("back", teacherText(TeacherText::Back));
+    const Choices design;
+    val rectangles = val::array();
+    for (std::uint8_t n : design.rectangles) {
+        val box = val::object();
+        box.set("value", int(n));
+        box.set("label", rectangleLabel(n));
+        rectangles.call<void>("push", box);
+    }
+    object.set("rectangleBoxes", rectangles);
+    val denominators = val::array();
+    for (std::uint8_t d : design.denominators) {
+        val box = val::object();
+        box.set("value", int(d));
+        box.set("label", denominatorLabel(d));
+        denominators.call<void>("push", box);
+    }
+    object.set("denominatorBoxes", denominators);
+    object.set("questionsRange", numbers({1, maxQuestions}));
+    val names = val::array();
+    for (const std::string &code : languages) {
+        val language = val::object();
+        language.set("code", code);
+        language.set("name", languageName(code));
+        names.call<void>("push", language);
+    }
+    object.set("languages", names);
+    return object;
+}
+
+// The choices that settings given by name make, as readChoices() reads
+// them: each setting's value a string; a name the exercise does not know
+// is left alone.
+ReadChoices readFrom(const val &settings)
+{
+    std::map<std::string, std::string> given;
+    const val names = val::global("Object").call<val>("keys", settings);
+    const auto count = names["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string name = names[i].as<std::string>();
+        given[name] = settings[name].as<std::string>();
+    }
+    return readChoices(given);
+}
+
+// The choices read, the reasons in the language installed, and the
+// choices written as the page's address writes them.
+val chosen(const ReadChoices &read)
+{
+    val object = val::object();
+    object.set("rectangles", numbers(read.choices.rectangles));
+    object.set("denominators", numbers(read.choices.denominators));
+    object.set("questions", int(read.choices.questions));
+    object.set("pot", read.choices.pot);
+    val reasons = val::array();
+    for (const std::string &reason : read.reasons)
+        reasons.call<void>("push", reason);
+    object.set("reasons", reasons);
+    object.set("address", addressOf(read.choices));
+    return object;
+}
+
+val readChoicesOf(const val &settings)
+{
+    return chosen(readFrom(settings));
+}
+
+// The texts the page shows, in the language installed; the teacher's page
+// names the languages given.
+val texts(const val &languages)
 {
     val object = val::object();
     object.set("nouveau", caption(Caption::Nouveau));
@@ -127,6 +235,7 @@ val texts()
         names.call<void>("push", cellName(place.row + 1, place.column + 1));
     }
     object.set("cellNames", names);
+    object.set("teacher", teacherTexts(emscripten::vecFromJSArray<std::string>(languages)));
     return object;
 }
 
@@ -178,6 +287,15 @@ public:
     Play() { exercise_.randomize(); }
 
     void randomizeWith(std::uint32_t seed) { exercise_.randomizeWith(seed); }
+    // The teacher's choices, from the settings given by name; the next
+    // series follows them. Gives what readChoices() gives.
+    val setChoices(const val &settings)
+    {
+        const ReadChoices read = readFrom(settings);
+        exercise_.setChoices(read.choices);
+        return chosen(read);
+    }
+    bool pot() const { return exercise_.choices().pot; }
     bool running() const { return exercise_.running(); }
     bool coloured(int i) const { return exercise_.coloured(std::uint8_t(i)); }
     bool wouldBeEmptyFirstAnswer() const { return exercise_.wouldBeEmptyFirstAnswer(); }
@@ -248,9 +366,12 @@ EMSCRIPTEN_BINDINGS(quadrivel)
     emscripten::function("layout", &layout);
     emscripten::function("gapOf", &gapOf);
     emscripten::function("fractionShift", &fractionShift);
+    emscripten::function("readChoices", &readChoicesOf);
     emscripten::class_<Play>("Play")
         .constructor<>()
         .function("randomizeWith", &Play::randomizeWith)
+        .function("setChoices", &Play::setChoices)
+        .function("pot", &Play::pot)
         .function("running", &Play::running)
         .function("coloured", &Play::coloured)
         .function("wouldBeEmptyFirstAnswer", &Play::wouldBeEmptyFirstAnswer)

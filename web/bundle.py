@@ -10,7 +10,11 @@ letters the texts use, and every translation of translations/*.ts (French is
 the engine's own). The page's policy names the hashes of its one script and
 its one style, so the browser runs nothing else.
 
-  bundle.py SOURCE_DIR ENGINE_JS FONT OUTPUT
+  bundle.py [--seedable] SOURCE_DIR ENGINE_JS FONT OUTPUT
+
+--seedable makes the page for the tests, which also takes the draw's seed
+from its address (?seed=42) to replay a series; the page for schools does
+not.
 """
 import base64
 import hashlib
@@ -24,7 +28,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 # The page's code, each module after those it imports.
-MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js']
+MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'qrcode.js', 'teacher.js',
+           'main.js']
 
 # The languages whose plural forms the engine's binding knows: one form for
 # 1, another for every other number, as Qt's rules for them say.
@@ -140,7 +145,7 @@ def prepared(engine_js, tables):
            'require(process.argv[1])({ wasmBinary }).then((engine) => {'
            '  const texts = {};'
            '  for (const [language, table] of Object.entries(tables)) {'
-           '    engine.useTranslation(table); texts[language] = engine.texts(); }'
+           '    engine.useTranslation(table); texts[language] = engine.texts(Object.keys(tables)); }'
            '  process.stdout.write(JSON.stringify({ layout: engine.layout(), texts }));'
            '});')
     answer = subprocess.run([node, '-e', ask, os.path.abspath(engine_js)], input=json.dumps(tables),
@@ -157,7 +162,11 @@ def sha256(text):
 
 
 def main():
-    source_dir, engine_js, font_path, output = sys.argv[1:5]
+    arguments = sys.argv[1:]
+    seedable = arguments[:1] == ['--seedable']
+    if seedable:
+        arguments = arguments[1:]
+    source_dir, engine_js, font_path, output = arguments[:4]
     web_dir = os.path.join(source_dir, 'web')
     tables, texts = translations(os.path.join(source_dir, 'translations'))
     with open(engine_js, encoding='utf-8') as f:
@@ -176,8 +185,11 @@ def main():
     # hands the engine to the page. The engine reaches nothing outside: its
     # WebAssembly is in the page, given to it; fetch() and XMLHttpRequest
     # are not even in its reach.
+    given = prepared(engine_js, tables)
+    if seedable:
+        given['seedable'] = True
     script = ('(function (prepared) {\n\'use strict\';\n%sstart(prepared);\n})(%s);\n'
-              % (page_code(web_dir), compact(prepared(engine_js, tables))))
+              % (page_code(web_dir), compact(given)))
     engine_script = ('var fetch, XMLHttpRequest;\n%s\ndocument.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
                      '{ detail: { QuadrivelEngine, translations: %s } }));\n' % (engine, compact(tables)))
     # Nothing is fetched, submitted or stored; the two scripts and the one

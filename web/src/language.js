@@ -3,7 +3,7 @@
 // of the browser's preferred languages that the page has, else French.
 
 // The language part of a tag: "de-CH" is German, "no" Norwegian Bokmål.
-function languageOf(tag) {
+export function languageOf(tag) {
     const code = String(tag || '').trim().toLowerCase().split(/[-_]/)[0];
     return code === 'no' ? 'nb' : code;
 }

@@ -5,13 +5,25 @@
 // translations, is started after that frame, and the page then locks itself
 // against any further script. "Nouvelle série" waits for the engine if a
 // child is quicker than it.
-import { chooseLanguage } from './language.js';
+import { chooseLanguage, languageOf } from './language.js';
 import { Page } from './page.js';
+import { Teacher } from './teacher.js';
 
-// What the page's address may say: ?lang=de.
-function readAddress(search) {
+// What the page's address says: its language (?lang=de), the page's own;
+// and the teacher's choices (?rectangles=12,16&questions=5), every other
+// parameter by name, which the engine reads. A page built for the tests
+// also takes the draw's seed (?seed=42), which the page for schools leaves
+// to the engine like any name it does not know.
+function readAddress(search, seedable) {
     const parameters = new URLSearchParams(search);
-    return { lang: parameters.get('lang') };
+    const settings = {};
+    for (const [name, value] of parameters) {
+        if (name !== 'lang' && !(seedable && name === 'seed'))
+            settings[name] = value;
+    }
+    const seed = seedable && /^[0-9]{1,10}$/.test(parameters.get('seed') || '') ? Number(parameters.get('seed'))
+        : null;
+    return { lang: parameters.get('lang'), settings, seed };
 }
 
 // From here on no script may start, nor any WebAssembly be compiled: the
@@ -33,17 +45,20 @@ function engineBinary() {
     return bytes;
 }
 
-async function startEngine(page, QuadrivelEngine, table) {
+async function startEngine(page, teacher, address, QuadrivelEngine, table) {
     const engine = await QuadrivelEngine({ wasmBinary: engineBinary() });
     lockScripts();
     engine.useTranslation(table);
-    await page.attach(engine);
+    await page.attach(engine, address.settings, address.seed);
+    // The pupils' language as the address forces it, if the page has it.
+    const forced = address.lang && languageOf(address.lang) === document.documentElement.lang;
+    teacher.attach(engine, page.choices, forced ? document.documentElement.lang : '');
     performance.mark('quadrivel-playable');
     document.documentElement.dataset.ready = '';
 }
 
 function start(prepared) {
-    const address = readAddress(location.search);
+    const address = readAddress(location.search, prepared.seedable === true);
     const language = chooseLanguage(Object.keys(prepared.texts), navigator.languages || [navigator.language],
         address.lang);
     document.documentElement.lang = language;
@@ -52,6 +67,9 @@ function start(prepared) {
     const page = new Page(prepared.texts[language], prepared.layout);
     page.fm.hidden = false;
     page.nouveau.focus({ preventScroll: true });
+    // Or the teacher's page, if the address names it.
+    const teacher = new Teacher(prepared.texts[language].teacher, page.fm,
+        () => page.nouveau.focus({ preventScroll: true }));
     // The engine once the first frame is drawn, and once its script has run.
     const drawn = new Promise((resolve) => requestAnimationFrame(() => {
         performance.mark('quadrivel-complete');
@@ -60,6 +78,7 @@ function start(prepared) {
     const given = new Promise((resolve) => document.addEventListener('quadrivel-engine',
         (event) => resolve(event.detail), { once: true }));
     Promise.all([given, drawn])
-        .then(([{ QuadrivelEngine, translations }]) => startEngine(page, QuadrivelEngine, translations[language]))
+        .then(([{ QuadrivelEngine, translations }]) => startEngine(page, teacher, address, QuadrivelEngine,
+            translations[language]))
         .catch((error) => console.error(error));
 }

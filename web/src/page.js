@@ -7,6 +7,10 @@ import { Announcer } from './announcer.js';
 import { arrowsBetween, pressWithKeys, watchInput } from './keys.js';
 import { MessageBox } from './messagebox.js';
 
+// Where the link to the teacher's page lies on the window, in its pixels:
+// its right edge under that of "Quitter", clear of every control.
+const teacherLinkPlace = { left: 401, top: 440, width: 200, height: 23 };
+
 function place(element, rect, sized) {
     element.classList.add('placed');
     if (sized)
@@ -42,6 +46,9 @@ export class Page {
         this.layout = layout;
         this.engine = null;
         this.play = null;
+        // The teacher's choices, as the engine read them from the address.
+        this.settings = {};
+        this.choices = null;
         this.attached = new Promise((resolve) => {
             this.resolveAttached = resolve;
         });
@@ -75,6 +82,7 @@ export class Page {
         this.valid = byId('valid');
         this.speed = byId('speed');
         this.quit = byId('quit');
+        this.teacherLink = byId('teacher-link');
 
         place(this.consigne, layout.consigne);
         this.consigneShown.textContent = texts.instruction;
@@ -95,6 +103,11 @@ export class Page {
         this.speed.setAttribute('aria-label', texts.speedName);
         this.speed.title = texts.speedHint;
         byId('speed-hint').textContent = texts.speedHint;
+
+        // The way to the teacher's page, on the idle screen only, small,
+        // at the bottom right, under "Quitter".
+        place(this.teacherLink, teacherLinkPlace);
+        this.teacherLink.textContent = texts.teacher.link;
 
         for (const [button, rect, text] of [
             [this.nouveau, layout.nouveau, texts.nouveau],
@@ -170,12 +183,26 @@ export class Page {
         });
     }
 
-    // The engine, started after the first frame: the series can be played.
-    async attach(engine) {
+    // The engine, started after the first frame: the series can be played,
+    // as the teacher's choices in the address say. A choice that cannot be
+    // followed is left aside; why is said in the browser's console, and on
+    // the teacher's page, never to the child.
+    async attach(engine, settings, seed) {
         this.engine = engine;
-        this.play = new engine.Play();
+        this.settings = settings;
+        this.play = this.newPlay();
+        for (const reason of this.choices.reasons)
+            console.warn(reason);
+        if (seed !== null && seed !== undefined)
+            this.play.randomizeWith(seed);
         await this.placerFraction();
         this.resolveAttached();
+    }
+
+    newPlay() {
+        const play = new this.engine.Play();
+        this.choices = play.setChoices(this.settings);
+        return play;
     }
 
     // The fraction's place in the instruction's gap, measured with the
@@ -194,9 +221,11 @@ export class Page {
 
     // Shows or hides the exercise's controls.
     afficherExercice(visible) {
-        for (const control of [this.consigne, this.valid, this.speed, this.trait, this.nume, this.deno])
+        for (const control of [this.consigne, this.valid, this.trait, this.nume, this.deno])
             control.hidden = !visible;
+        this.speed.hidden = !visible || !this.play.pot();
         this.nouveau.hidden = visible;
+        this.teacherLink.hidden = visible;
         for (let i = 1; i < this.cases.length; ++i) {
             if (i <= 12 || !visible)
                 this.cases[i].hidden = !visible;
@@ -310,7 +339,7 @@ export class Page {
     quitClick() {
         if (this.play) {
             this.play.delete();
-            this.play = new this.engine.Play();
+            this.play = this.newPlay();
         }
         this.afficherExercice(false);
         clearTimeout(this.felicitTimer);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine compiled to WebAssembly, the very one the page holds, gives the
 // same series, answers, points, scores and texts as the native engine from
-// the same seeds, and the series that known seeds give.
+// the same seeds, with the teacher's choices or without, and the series
+// that known seeds give.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,7 +14,8 @@ const QuadrivelEngine = createRequire(import.meta.url)(enginePath);
 // Given its WebAssembly, as the page gives it.
 const engine = await QuadrivelEngine({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, '.wasm')) });
 
-// Each seed with the way a child answers its questions, a letter a question.
+// Each seed with the way a child answers its questions, a letter a question,
+// and the teacher's choices as the page's address gives them.
 const runs = [
     [0, 'RRRRRRRRRR'],
     [1, 'SSSSSSSSSS'],
@@ -23,12 +25,24 @@ const runs = [
     [20261216, 'RSWPTWSRPT'],
     [4294967295, 'PWRSTRRRRS'],
     [123456789, 'RRRRRRRRRW'],
+    [5, 'RSWPT', 'rectangles=12,16&denominators=2,4&questions=5&pot=0'],
+    [6, 'PRSWTRPS', 'rectangles=15&questions=20'],
+    // Fewer distinct questions than asked: the series goes round them.
+    [8, 'RS', 'rectangles=12&denominators=2&questions=3'],
+    [9, 'RSWT', 'rectangles=12,20&denominators=4,5&questions=12&pot=1'],
+    [10, 'R', 'questions=1'],
+    // Wrong settings ignored with their reasons, the others followed.
+    [11, 'RW', 'rectangles=13&denominators=2,7&questions=30&pot=2&lang=de'],
+    [12, 'RRP', 'rectangles=15,16&denominators=5&questions=4'],
 ];
 
-function play(seed, plan) {
+function play(seed, plan, query = '') {
     const e = new engine.Play();
     e.randomizeWith(seed);
     const lines = [];
+    // The settings as the page gives them: every parameter by name.
+    const read = e.setChoices(Object.fromEntries(new URLSearchParams(query)));
+    lines.push(['choices: ' + read.address, ...read.reasons].join(' | '));
     const question = (q) => lines.push(`question ${q.number}: ${q.numerateur}/${q.denominateur} of ${q.nbCases}, `
         + `${q.color} | ${q.announcement} | ${q.instruction}`);
     const toggle = (i) => {
@@ -85,14 +99,36 @@ function play(seed, plan) {
 
 test('the same transcript as the native engine, seed by seed', () => {
     const native = JSON.parse(execFileSync(process.env.QUADRIVEL_TRANSCRIPT,
-        runs.map(([seed, plan]) => `${seed}:${plan}`), { encoding: 'utf8' }));
+        runs.map(([seed, plan, query]) => `${seed}:${plan}${query ? `:${query}` : ''}`), { encoding: 'utf8' }));
     assert.equal(native.length, runs.length);
-    runs.forEach(([seed, plan], k) => {
-        const lines = play(seed, plan);
-        assert.ok(lines.length > 30, `seed ${seed}: a whole series`);
-        assert.deepEqual(lines, native[k], `seed ${seed}, ${plan}`);
+    runs.forEach(([seed, plan, query], k) => {
+        const lines = play(seed, plan, query);
+        const questions = Number(new URLSearchParams(query).get('questions')) || 10;
+        assert.equal(lines.filter((line) => line.startsWith('question ')).length,
+            questions > 20 ? 10 : questions, `seed ${seed}: a whole series`);
+        assert.deepEqual(lines, native[k], `seed ${seed}, ${plan}, ${query}`);
     });
 });
+
+test('the choices followed: the rectangles, the fractions, the paint pot, the score out of twice the questions',
+    () => {
+        const lines = play(5, 'RSWPT', 'rectangles=12,16&denominators=2,4&questions=5&pot=0');
+        assert.equal(lines[0], 'choices: rectangles=12,16&denominators=2,4&questions=5&pot=0');
+        const asked = lines.filter((line) => line.startsWith('question '));
+        assert.equal(asked.length, 5);
+        for (const line of asked)
+            assert.match(line, /^question \d: \d\/[24] of 1[26], /);
+        assert.ok(lines.filter((line) => line.startsWith('pot: ')).every((line) => line.startsWith('pot: unchanged')),
+            'no paint pot');
+        // R 2, S 1, W 0, P without the pot: the cells it would have left
+        // coloured, wrong twice unless that is the answer; T 2.
+        assert.match(lines.find((line) => line.startsWith('end: ')), /^end: \d+ \| C'est terminé ! Votre score est \d+ sur 10$/);
+
+        const wrong = play(11, 'RW', 'rectangles=13&denominators=2,7&questions=30&pot=2&lang=de');
+        assert.deepEqual(wrong[0].split(' | ').map((part) => part.split(' ')[0]),
+            ['choices:', 'rectangles=13', 'denominators=7', 'questions=30', 'pot=2']);
+        assert.equal(wrong.filter((line) => line.startsWith('question ')).length, 10, 'the designed ten questions');
+    });
 
 test('the points of each way of answering', () => {
     const cases = [['RRRRRRRRRR', 20], ['SSSSSSSSSS', 10], ['WWWWWWWWWW', 0], ['PPPPPPPPPP', 20],

@@ -3,17 +3,22 @@
 // answered as a plan says, everything the engine gives back written down:
 // the page's test plays the same on the engine compiled to WebAssembly and
 // compares the two, line by line.
-//   transcript SEED:PLAN...     PLAN: a letter a question
+//   transcript SEED:PLAN[:CHOICES]...
+//                               PLAN: a letter a question
 //                               (engine.test.mjs plays the same): R right,
 //                               S wrong then right, W wrong twice, P the paint
 //                               pot then cells cleared, T a cell too many
-//                               cleared again
+//                               cleared again; CHOICES: the teacher's, as the
+//                               page's address writes them
+//                               (rectangles=12,16&questions=5)
 //   transcript --colours        the question colours, in the table's order
+#include "exercise/choices.h"
 #include "exercise/exercise.h"
 #include "exercise/rules.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -109,11 +114,35 @@ std::vector<int> cellsOf(int nbCases)
     return cells;
 }
 
-std::vector<std::string> play(std::uint32_t seed, const std::string &plan)
+// The settings of an address's query, by name.
+std::map<std::string, std::string> settingsOf(const std::string &query)
+{
+    std::map<std::string, std::string> settings;
+    std::size_t start = 0;
+    while (start < query.size()) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        const std::string pair = query.substr(start, end - start);
+        const std::size_t eq = pair.find('=');
+        if (!pair.empty())
+            settings[pair.substr(0, eq)] = eq == std::string::npos ? std::string() : pair.substr(eq + 1);
+        start = end + 1;
+    }
+    return settings;
+}
+
+std::vector<std::string> play(std::uint32_t seed, const std::string &plan, const std::string &query)
 {
     Exercise e;
     e.randomizeWith(seed);
     Transcript t;
+    const ReadChoices read = readChoices(settingsOf(query));
+    e.setChoices(read.choices);
+    std::string line = "choices: " + addressOf(read.choices);
+    for (const std::string &reason : read.reasons)
+        line += " | " + reason;
+    t.lines.push_back(line);
     t.question(e.start());
     for (std::size_t k = 0;; ++k) {
         const TQuestion q = e.question();
@@ -166,10 +195,12 @@ int main(int argc, char **argv)
     for (int a = 1; a < argc; ++a) {
         const std::string run = argv[a];
         const std::size_t colon = run.find(':');
+        const std::size_t second = colon == std::string::npos ? colon : run.find(':', colon + 1);
         const auto seed = std::uint32_t(std::strtoul(run.substr(0, colon).c_str(), nullptr, 10));
-        const std::string plan = colon == std::string::npos ? std::string() : run.substr(colon + 1);
+        const std::string plan = colon == std::string::npos ? std::string() : run.substr(colon + 1, second - colon - 1);
+        const std::string query = second == std::string::npos ? std::string() : run.substr(second + 1);
         std::printf("%s\n[", a > 1 ? "," : "");
-        const std::vector<std::string> lines = play(seed, plan);
+        const std::vector<std::string> lines = play(seed, plan, query);
         for (std::size_t i = 0; i < lines.size(); ++i)
             std::printf("%s\n%s", i ? "," : "", json(lines[i]).c_str());
         std::printf("]");

@@ -134,8 +134,16 @@ export class Teacher {
             settings.rectangles = rectangles;
         // Which denominators the ticked rectangles allow, as the engine says.
         const allowed = this.engine.readChoices(settings).denominators;
+        // One out of reach shows unticked, and comes back as the teacher
+        // left it when a rectangle allows it again.
         for (const b of this.denominators) {
             const available = allowed.includes(Number(b.input.value));
+            if (available && b.input.disabled)
+                b.input.checked = b.wanted;
+            else if (!available && !b.input.disabled)
+                b.wanted = b.input.checked;
+            if (!available)
+                b.input.checked = false;
             b.input.disabled = !available;
             b.item.classList.toggle('unavailable', !available);
             b.note.textContent = available ? '' : this.texts.unavailable;

@@ -1,14 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// QSettings only reads here: nothing is set, so nothing is ever written
-// back, neither a file nor a registry key.
+// Only read here: on Linux QSettings, with nothing set, writes nothing back;
+// on Windows the registry is read through its own functions, since
+// QSettings opens a key to write it too, and makes it where there is none.
 #include "platform/policysettings.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+#else
 #include <QSettings>
+#endif
 
 namespace {
 
-// Qt's INI reader takes "12,16" for a list of two; the registry gives a
-// number for a DWORD. Either way, the text as it was written.
+#ifdef Q_OS_WIN
+// The values of Software\Policies\NAME under root that are set: a string
+// as it is, a number as digits.
+void readInto(QMap<QString, QString> &values, HKEY root, const QString &name, const QStringList &names)
+{
+    const std::wstring path = (QStringLiteral("Software\\Policies\\") + name).toStdWString();
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+        return;
+    for (const QString &setting : names) {
+        const std::wstring valueName = setting.toStdWString();
+        DWORD type = 0;
+        DWORD size = 0;
+        if (RegQueryValueExW(key, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+            continue;
+        std::vector<BYTE> data(size + sizeof(wchar_t));
+        if (RegQueryValueExW(key, valueName.c_str(), nullptr, &type, data.data(), &size) != ERROR_SUCCESS)
+            continue;
+        if (type == REG_DWORD && size == sizeof(DWORD)) {
+            DWORD number = 0;
+            std::memcpy(&number, data.data(), sizeof number);
+            values.insert(setting, QString::number(number));
+        } else if (type == REG_SZ || type == REG_EXPAND_SZ) {
+            // Not always ended by a zero: the zeros added above end it.
+            values.insert(setting, QString::fromWCharArray(reinterpret_cast<const wchar_t *>(data.data())));
+        }
+    }
+    RegCloseKey(key);
+}
+#else
+
+// Qt's reader of settings files takes "12,16" for a list of two: the text
+// as it was written.
 QString asText(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QStringList)
@@ -23,6 +63,7 @@ void readInto(QMap<QString, QString> &values, const QSettings &settings, const Q
             values.insert(name, asText(settings.value(name)));
     }
 }
+#endif
 
 } // namespace
 
@@ -32,11 +73,8 @@ QMap<QString, QString> read(const QString &name, const QStringList &settings)
 {
     QMap<QString, QString> values;
 #ifdef Q_OS_WIN
-    for (const char *root : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
-        const QSettings policies(QStringLiteral("%1\\Software\\Policies\\%2").arg(QLatin1String(root), name),
-                                 QSettings::NativeFormat);
-        readInto(values, policies, settings);
-    }
+    readInto(values, HKEY_CURRENT_USER, name, settings);
+    readInto(values, HKEY_LOCAL_MACHINE, name, settings);
 #else
     // The user's file, then the machine's for what it does not set.
     const QSettings files(QSettings::NativeFormat, QSettings::UserScope, name.toLower());

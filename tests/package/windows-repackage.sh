@@ -22,7 +22,7 @@ names=("quadrivel-$version-windows-x64.zip" "quadrivel-$version-installer.exe" "
 repackage() {
     local folder=$1
     mkdir -p "$folder/out"
-    cp "$windows_dir"/{installer.nsi,installer.wxs,quadrivel.ico,source-date-epoch} "$folder/"
+    cp -r "$windows_dir"/{installer.nsi,installer.wxs,quadrivel.ico,source-date-epoch,policies} "$folder/"
     "$make_packages" "$folder" "$version" "$exe" "$licence" "$qt_licences" \
         "${names[@]/#/$folder/out/}" >"$folder/log" 2>&1 || { cat "$folder/log" >&2; fail "packages.sh failed in $folder"; }
 }

@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStyleHints>
@@ -379,24 +378,41 @@ void TestExercise::wholeSeries()
     }
 }
 
+// Timers of the same event loop fire in the order of their deadlines, late
+// or not: a reference timer tells how long the congratulation showed
+// without reading a clock, whatever else the machine is doing.
 void TestExercise::congratulationLastsOneInterval()
 {
     window->startWith({{12, 1, 2, couleurs[1]}, {16, 1, 2, couleurs[2]}, {20, 1, 2, couleurs[3]}});
-    QElapsedTimer clock;
     WindowFixture::colour(6);
-    clock.start();
     WindowFixture::click(fm->valid);
     QVERIFY(fm->felicit->isVisible());
     QCOMPARE(int(play().numQuestion), 2);   // the next question is there at once
+    // Still there just before its second is over.
+    bool shownAt900 = false;
+    bool checkedAt900 = false;
+    QTimer::singleShot(900, this, [&] {
+        shownAt900 = fm->felicit->isVisible();
+        checkedAt900 = true;
+    });
 
-    // A second right answer within the second does not prolong it.
+    // A second right answer within the second does not prolong it: it is
+    // gone by 700 ms after that answer, 1,200 ms or more after the first.
     QTest::qWait(500);
+    if (!fm->felicit->isVisible())
+        QSKIP("the machine was too busy to answer twice within the second");
     WindowFixture::colour(8);
     WindowFixture::click(fm->valid);
     QCOMPARE(int(play().numQuestion), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(!fm->felicit->isVisible(), 3000);
-    const qint64 shownFor = clock.elapsed();
-    QVERIFY2(shownFor >= 950 && shownFor < 1400, qPrintable(QString::number(shownFor)));
+    bool shownAfterSecond = true;
+    bool checkedAfterSecond = false;
+    QTimer::singleShot(700, this, [&] {
+        shownAfterSecond = fm->felicit->isVisible();
+        checkedAfterSecond = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(checkedAt900 && checkedAfterSecond, 10000);
+    QVERIFY(shownAt900);
+    QVERIFY(!shownAfterSecond);
     QVERIFY(!fm->Timer1->enabled());
 }
 

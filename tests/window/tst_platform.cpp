@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -80,18 +79,24 @@ void TestPlatform::timerFiresEveryIntervalWhileEnabled()
     QCOMPARE(fired.count(), count);
 }
 
+// Against a reference timer, due between the first enabling's deadline and
+// the one a restart would give: timers fire in the order of their
+// deadlines, however late, so no clock is read.
 void TestPlatform::timerEnablingTwiceDoesNotRestart()
 {
     Timer timer;
     timer.setInterval(400);
-    QSignalSpy fired(&timer, &Timer::timer);
-    QElapsedTimer clock;
-    clock.start();
+    QStringList fired;
+    connect(&timer, &Timer::timer, this, [&] {
+        fired << QStringLiteral("timer");
+        timer.setEnabled(false);
+    });
     timer.setEnabled(true);
     QTest::qWait(200);
     timer.setEnabled(true);   // no effect: still due at 400 ms, not 600
-    QVERIFY(fired.wait(2000));
-    QVERIFY2(clock.elapsed() < 550, qPrintable(QString::number(clock.elapsed())));
+    QTimer::singleShot(300, this, [&] { fired << QStringLiteral("reference at 500 ms"); });
+    QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 2, 5000);
+    QCOMPARE(fired, (QStringList{QStringLiteral("timer"), QStringLiteral("reference at 500 ms")}));
 }
 
 void TestPlatform::timerIntervalChangeRestarts()

@@ -119,8 +119,9 @@ val numbers(const std::vector<std::uint8_t> &values)
 
 // The words of the teacher's page: the settings' names and help, each
 // rectangle and denominator a teacher may tick, and the page's own texts.
-val teacherTexts(const std::vector<std::string> &languages)
+val teacherTexts(const val &codes)
 {
+    const auto languages = emscripten::vecFromJSArray<std::string>(codes);
     val object = val::object();
     const auto set = [&](const char *name, const std::string &text) { object.set(name, text); };
     set("link", teacherText(TeacherText::Link));
@@ -214,9 +215,8 @@ val readChoicesOf(const val &settings)
     return chosen(readFrom(settings));
 }
 
-// The texts the page shows, in the language installed; the teacher's page
-// names the languages given.
-val texts(const val &languages)
+// The texts the page shows, in the language installed.
+val texts()
 {
     val object = val::object();
     object.set("nouveau", caption(Caption::Nouveau));
@@ -235,7 +235,7 @@ val texts(const val &languages)
         names.call<void>("push", cellName(place.row + 1, place.column + 1));
     }
     object.set("cellNames", names);
-    object.set("teacher", teacherTexts(emscripten::vecFromJSArray<std::string>(languages)));
+    object.set("teacherLink", teacherText(TeacherText::Link));
     return object;
 }
 
@@ -367,6 +367,7 @@ EMSCRIPTEN_BINDINGS(quadrivel)
     emscripten::function("gapOf", &gapOf);
     emscripten::function("fractionShift", &fractionShift);
     emscripten::function("readChoices", &readChoicesOf);
+    emscripten::function("teacherTexts", &teacherTexts);
     emscripten::class_<Play>("Play")
         .constructor<>()
         .function("randomizeWith", &Play::randomizeWith)

@@ -28,8 +28,9 @@ import sys
 import xml.etree.ElementTree as ET
 
 # The page's code, each module after those it imports.
-MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'qrcode.js', 'teacher.js',
-           'main.js']
+MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js']
+# The teacher's page, which the first frame does not need: with the engine.
+ENGINE_MODULES = ['qrcode.js', 'teacher.js']
 
 # The languages whose plural forms the engine's binding knows: one form for
 # 1, another for every other number, as Qt's rules for them say.
@@ -121,11 +122,11 @@ def pictures(source_dir):
     return pot, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
 
 
-def page_code(web_dir):
+def page_code(web_dir, modules=MODULES):
     """The modules as one script: their imports and exports, which only
     say which module uses which, dropped."""
     code = []
-    for name in MODULES:
+    for name in modules:
         with open(os.path.join(web_dir, 'src', name), encoding='utf-8') as f:
             for line in f:
                 if line.startswith('import '):
@@ -145,7 +146,7 @@ def prepared(engine_js, tables):
            'require(process.argv[1])({ wasmBinary }).then((engine) => {'
            '  const texts = {};'
            '  for (const [language, table] of Object.entries(tables)) {'
-           '    engine.useTranslation(table); texts[language] = engine.texts(Object.keys(tables)); }'
+           '    engine.useTranslation(table); texts[language] = engine.texts(); }'
            '  process.stdout.write(JSON.stringify({ layout: engine.layout(), texts }));'
            '});')
     answer = subprocess.run([node, '-e', ask, os.path.abspath(engine_js)], input=json.dumps(tables),
@@ -182,7 +183,7 @@ def main():
              'src:url(data:font/woff2;base64,%s) format("woff2")}\n' % font) + style
     # The page's script draws the window; the engine's, a module, runs once
     # the page is read, after the first frame wherever the browser can, and
-    # hands the engine to the page. The engine reaches nothing outside: its
+    # hands the engine to the page, with the teacher's page. The engine reaches nothing outside: its
     # WebAssembly is in the page, given to it; fetch() and XMLHttpRequest
     # are not even in its reach.
     given = prepared(engine_js, tables)
@@ -190,8 +191,9 @@ def main():
         given['seedable'] = True
     script = ('(function (prepared) {\n\'use strict\';\n%sstart(prepared);\n})(%s);\n'
               % (page_code(web_dir), compact(given)))
-    engine_script = ('var fetch, XMLHttpRequest;\n%s\ndocument.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
-                     '{ detail: { QuadrivelEngine, translations: %s } }));\n' % (engine, compact(tables)))
+    engine_script = ('var fetch, XMLHttpRequest;\n%s\n%sdocument.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
+                     '{ detail: { QuadrivelEngine, Teacher, translations: %s } }));\n'
+                     % (engine, page_code(web_dir, ENGINE_MODULES), compact(tables)))
     # Nothing is fetched, submitted or stored; the two scripts and the one
     # style run; the fonts and the tab's icon are in the page. Eval is
     # allowed for the engine's start alone: Safari 15 compiles WebAssembly

@@ -7,7 +7,6 @@
 // child is quicker than it.
 import { chooseLanguage, languageOf } from './language.js';
 import { Page } from './page.js';
-import { Teacher } from './teacher.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
 // and the teacher's choices (?rectangles=12,16&questions=5), every other
@@ -45,14 +44,21 @@ function engineBinary() {
     return bytes;
 }
 
-async function startEngine(page, teacher, address, QuadrivelEngine, table) {
+// The teacher's page, reached by the link on the idle screen, or by this
+// anchor in the address.
+const teacherAnchor = '#teacher';
+
+async function startEngine(page, address, languages, { QuadrivelEngine, Teacher, translations }) {
     const engine = await QuadrivelEngine({ wasmBinary: engineBinary() });
     lockScripts();
-    engine.useTranslation(table);
+    const language = document.documentElement.lang;
+    engine.useTranslation(translations[language]);
     await page.attach(engine, address.settings, address.seed);
+    const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
+        () => page.nouveau.focus({ preventScroll: true }));
     // The pupils' language as the address forces it, if the page has it.
-    const forced = address.lang && languageOf(address.lang) === document.documentElement.lang;
-    teacher.attach(engine, page.choices, forced ? document.documentElement.lang : '');
+    const forced = address.lang && languageOf(address.lang) === language;
+    teacher.start(page.choices, forced ? language : '');
     performance.mark('quadrivel-playable');
     document.documentElement.dataset.ready = '';
 }
@@ -64,12 +70,11 @@ function start(prepared) {
     document.documentElement.lang = language;
     // Shown at once: its text is drawn as soon as the font is read, in the
     // same frame as the rest (the font's display is "block").
+    // Or, if the address names the teacher's page, that page once the engine
+    // is there.
     const page = new Page(prepared.texts[language], prepared.layout);
-    page.fm.hidden = false;
+    page.fm.hidden = location.hash === teacherAnchor;
     page.nouveau.focus({ preventScroll: true });
-    // Or the teacher's page, if the address names it.
-    const teacher = new Teacher(prepared.texts[language].teacher, page.fm,
-        () => page.nouveau.focus({ preventScroll: true }));
     // The engine once the first frame is drawn, and once its script has run.
     const drawn = new Promise((resolve) => requestAnimationFrame(() => {
         performance.mark('quadrivel-complete');
@@ -78,7 +83,6 @@ function start(prepared) {
     const given = new Promise((resolve) => document.addEventListener('quadrivel-engine',
         (event) => resolve(event.detail), { once: true }));
     Promise.all([given, drawn])
-        .then(([{ QuadrivelEngine, translations }]) => startEngine(page, teacher, address, QuadrivelEngine,
-            translations[language]))
+        .then(([given]) => startEngine(page, address, Object.keys(prepared.texts), given))
         .catch((error) => console.error(error));
 }

@@ -107,7 +107,7 @@ export class Page {
         // The way to the teacher's page, on the idle screen only, small,
         // at the bottom right, under "Quitter".
         place(this.teacherLink, teacherLinkPlace);
-        this.teacherLink.textContent = texts.teacher.link;
+        this.teacherLink.textContent = texts.teacherLink;
 
         for (const [button, rect, text] of [
             [this.nouveau, layout.nouveau, texts.nouveau],

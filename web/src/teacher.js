@@ -4,10 +4,9 @@
 // series' choices in the page's language and gets the link that carries
 // them, to paste into the ENT, with its QR code for the whiteboard. The
 // engine reads the ticked boxes as it reads an address, and writes the
-// link's query; nothing is stored.
+// link's query; nothing is stored. It comes with the engine, after the
+// first frame, which it is not needed for.
 import { qrCode } from './qrcode.js';
-
-export const teacherAnchor = '#teacher';
 
 function element(tag, properties = {}, ...children) {
     const made = document.createElement(tag);
@@ -26,14 +25,14 @@ function box(name, value, label) {
 }
 
 export class Teacher {
-    // The page drawn from the texts the build took from the engine; the
-    // link and the QR code wait for attach().
-    constructor(texts, fm, focusExercise) {
+    // The page drawn from the engine's texts in the page's language; shown
+    // while the address's fragment is the anchor.
+    constructor(engine, texts, anchor, fm, focusExercise) {
+        this.engine = engine;
         this.texts = texts;
+        this.anchor = anchor;
         this.fm = fm;
         this.focusExercise = focusExercise;
-        this.engine = null;
-        this.language = '';
         const byId = (id) => document.getElementById(id);
         this.section = byId('teacher');
         this.title = byId('teacher-title');
@@ -87,13 +86,12 @@ export class Teacher {
         this.copy.addEventListener('click', () => this.copyLink());
         this.address.addEventListener('focus', () => this.address.select());
         addEventListener('hashchange', () => this.follow(true));
-        this.follow(false);
     }
 
     // The teacher's page shown while the address's fragment names it, the
     // exercise otherwise; moved to by a link, the focus goes with it.
     follow(moved) {
-        const shown = location.hash === teacherAnchor;
+        const shown = location.hash === this.anchor;
         if (shown === !this.section.hidden)
             return;
         this.section.hidden = !shown;
@@ -105,10 +103,10 @@ export class Teacher {
             this.focusExercise();
     }
 
-    // The engine, and the choices it read from the page's own address: the
-    // boxes start from them, and what it could not follow is listed.
-    attach(engine, choices, language) {
-        this.engine = engine;
+    // The boxes start from the choices the engine read from the page's own
+    // address, and what it could not follow is listed; then the page shows
+    // if the address names it.
+    start(choices, language) {
         const ticked = (boxes, values) => boxes.forEach((b) => {
             b.input.checked = values.includes(Number(b.input.value));
         });
@@ -122,6 +120,7 @@ export class Teacher {
         reasons.replaceChildren(...choices.reasons.map((reason) => element('li', { textContent: reason })));
         document.getElementById('teacher-ignored').hidden = choices.reasons.length === 0;
         this.update();
+        this.follow(false);
     }
 
     // The boxes as settings, named and written as the address writes them.
@@ -162,8 +161,6 @@ export class Teacher {
     // or fragment, and the query the engine writes, with the pupils'
     // language if the teacher forces one; its QR code.
     update() {
-        if (!this.engine)
-            return;
         const read = this.engine.readChoices(this.settings());
         const query = [read.address, this.languageChoice.value ? `lang=${this.languageChoice.value}` : '']
             .filter(Boolean).join('&');

@@ -5,6 +5,7 @@
 // twice the number of questions; the paint pot taken away.
 #include "exercise/choices.h"
 #include "exercise/exercise.h"
+#include "exercise/teacherpage.h"
 
 #include <QTest>
 
@@ -57,6 +58,7 @@ private slots:
     void scoreOutOfTwiceTheQuestions_data();
     void scoreOutOfTwiceTheQuestions();
     void noPaintPot();
+    void teacherPageLabels();
 };
 
 void TestChoices::read_data()
@@ -294,6 +296,23 @@ void TestChoices::noPaintPot()
     QVERIFY(!e.fill().changed);
     QCOMPARE(int(e.nbColoriees), 0);
     QVERIFY(e.toggle(1).changed);
+}
+
+// The teacher's page names each box: a rectangle by its cells, a
+// denominator by its parts in words ("tiers" takes no s) and as a unit
+// fraction; every denominator a rectangle allows has its own.
+void TestChoices::teacherPageLabels()
+{
+    QCOMPARE(QString::fromStdString(rectangleLabel(15)), QStringLiteral("15 cases"));
+    QCOMPARE(QString::fromStdString(denominatorLabel(2)), QStringLiteral("demis (1/2)"));
+    QCOMPARE(QString::fromStdString(denominatorLabel(3)), QStringLiteral("tiers (1/3)"));
+    QCOMPARE(QString::fromStdString(denominatorLabel(12)), QStringLiteral("douzièmes (1/12)"));
+    QCOMPARE(QString::fromStdString(denominatorLabel(20)), QStringLiteral("vingtièmes (1/20)"));
+    std::set<std::string> labels;
+    for (std::uint8_t d : Choices().denominators)
+        labels.insert(denominatorLabel(d));
+    QCOMPARE(int(labels.size()), int(Choices().denominators.size()));
+    QCOMPARE(QString::fromStdString(languageName("nb")), QStringLiteral("Norsk bokmål"));
 }
 
 QTEST_GUILESS_MAIN(TestChoices)

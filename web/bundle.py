@@ -179,28 +179,33 @@ def main():
     font = base64.b64encode(font_subset(font_path, texts)).decode('ascii')
     with open(os.path.join(web_dir, 'page.css'), encoding='utf-8') as f:
         style = f.read()
-    style = ('@font-face{font-family:"Comic Neue";font-style:normal;font-weight:400;font-display:block;'
-             'src:url(data:font/woff2;base64,%s) format("woff2")}\n' % font) + style
-    # The page's script draws the window; the engine's, a module, runs once
-    # the page is read, after the first frame wherever the browser can, and
-    # hands the engine to the page, with the teacher's page. The engine reaches nothing outside: its
+    # The page's script draws the window, with the font given to it as
+    # bytes, so that the first frame has its text. The engine's script
+    # waits in the page, read by no one, until that frame is on the screen:
+    # the page's script then runs it, and it hands the engine to the page,
+    # with the teacher's page. The engine reaches nothing outside: its
     # WebAssembly is in the page, given to it; fetch() and XMLHttpRequest
     # are not even in its reach.
     given = prepared(engine_js, tables)
+    given['font'] = font
     if seedable:
         given['seedable'] = True
     script = ('(function (prepared) {\n\'use strict\';\n%sstart(prepared);\n})(%s);\n'
               % (page_code(web_dir), compact(given)))
-    engine_script = ('var fetch, XMLHttpRequest;\n%s\n%sdocument.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
-                     '{ detail: { QuadrivelEngine, Teacher, translations: %s } }));\n'
+    engine_script = ('(function () {\n\'use strict\';\nvar fetch, XMLHttpRequest;\n%s\n%s'
+                     'document.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
+                     '{ detail: { QuadrivelEngine, Teacher, translations: %s } }));\n})();\n'
                      % (engine, page_code(web_dir, ENGINE_MODULES), compact(tables)))
+    for text in (script, engine_script):
+        if '</script' in text.lower() or '<!--' in text:
+            sys.exit('a script holds </script or <!--, which the page would not read as it is')
     # Nothing is fetched, submitted or stored; the two scripts and the one
-    # style run; the fonts and the tab's icon are in the page. Eval is
+    # style run; the tab's icon is in the page, and the font given as bytes. Eval is
     # allowed for the engine's start alone: Safari 15 compiles WebAssembly
     # only under 'unsafe-eval' (it has no 'wasm-unsafe-eval' before 16);
     # the page adds "script-src 'none'" once the engine is there.
     pot, icon = pictures(source_dir)
-    policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; font-src data:; img-src data:; "
+    policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; img-src data:; "
               "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(engine_script), sha256(style)))
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()

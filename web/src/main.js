@@ -35,13 +35,65 @@ function lockScripts() {
     document.head.append(policy);
 }
 
-// The engine's WebAssembly, kept in the page as base64.
-function engineBinary() {
-    const text = atob(document.getElementById('engine').textContent.trim());
+function bytesOf(base64) {
+    const text = atob(base64);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i)
         bytes[i] = text.charCodeAt(i);
     return bytes;
+}
+
+// The engine's WebAssembly, kept in the page as base64.
+function engineBinary() {
+    return bytesOf(document.getElementById('engine').textContent.trim());
+}
+
+// Comic Neue, for the devices without Comic Sans MS, from its bytes: read
+// at once, so that the first frame draws its text rather than a frame
+// later once a style's font has loaded.
+function addFont(base64) {
+    if (typeof FontFace !== 'undefined')
+        document.fonts.add(new FontFace('Comic Neue', bytesOf(base64), { style: 'normal', weight: '400', display: 'block' }));
+}
+
+// The engine's script, kept in the page unread: run once the first frame
+// is on the screen, so that reading it delays no part of that frame. The
+// browser tells when the page's first text was shown; where it cannot, or
+// shows none (the teacher's page comes with the engine), at once.
+function runEngineScript() {
+    const script = document.createElement('script');
+    script.textContent = document.getElementById('engine-script').textContent;
+    document.body.append(script);
+}
+
+function afterFirstFrame(windowShown, then) {
+    const watched = windowShown && typeof PerformanceObserver !== 'undefined'
+        && (PerformanceObserver.supportedEntryTypes || []).includes('paint')
+        && document.visibilityState === 'visible';
+    if (!watched) {
+        setTimeout(then);
+        return;
+    }
+    const shown = () => performance.getEntriesByName('first-contentful-paint').length > 0;
+    if (shown()) {
+        setTimeout(then);
+        return;
+    }
+    let done = false;
+    const once = () => {
+        if (!done) {
+            done = true;
+            observer.disconnect();
+            setTimeout(then);
+        }
+    };
+    const observer = new PerformanceObserver(() => {
+        if (shown())
+            once();
+    });
+    observer.observe({ type: 'paint', buffered: true });
+    // Should the browser never say so, the child waits no longer than this.
+    setTimeout(once, 1000);
 }
 
 // The teacher's page, reached by the link on the idle screen, or by this
@@ -72,17 +124,17 @@ function start(prepared) {
     // same frame as the rest (the font's display is "block").
     // Or, if the address names the teacher's page, that page once the engine
     // is there.
+    addFont(prepared.font);
     const page = new Page(prepared.texts[language], prepared.layout);
     page.fm.hidden = location.hash === teacherAnchor;
     page.nouveau.focus({ preventScroll: true });
-    // The engine once the first frame is drawn, and once its script has run.
-    const drawn = new Promise((resolve) => requestAnimationFrame(() => {
-        performance.mark('quadrivel-complete');
-        setTimeout(resolve);
-    }));
-    const given = new Promise((resolve) => document.addEventListener('quadrivel-engine',
-        (event) => resolve(event.detail), { once: true }));
-    Promise.all([given, drawn])
-        .then(([given]) => startEngine(page, address, Object.keys(prepared.texts), given))
+    // The engine once the first frame is on the screen.
+    new Promise((resolve) => document.addEventListener('quadrivel-engine',
+        (event) => resolve(event.detail), { once: true }))
+        .then((given) => startEngine(page, address, Object.keys(prepared.texts), given))
         .catch((error) => console.error(error));
+    requestAnimationFrame(() => {
+        performance.mark('quadrivel-complete');
+        afterFirstFrame(!page.fm.hidden, runEngineScript);
+    });
 }

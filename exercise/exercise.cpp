@@ -118,3 +118,14 @@ Next Exercise::questionSuivante()
     }
     return next;
 }
+
+const char *verdictName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right: return "right";
+    case Verdict::TryAgain: return "tryAgain";
+    case Verdict::Wrong: return "wrong";
+    case Verdict::None: break;
+    }
+    return "none";
+}

@@ -44,6 +44,10 @@ enum class Verdict {
     Wrong,      // a second wrong answer
 };
 
+// The verdict by a name another face can carry: "none", "right",
+// "tryAgain", "wrong".
+const char *verdictName(Verdict verdict);
+
 // What "Valider" gives.
 struct Answer {
     Verdict verdict = Verdict::None;

@@ -98,17 +98,6 @@ val question(const QuestionShown &shown)
     return object;
 }
 
-const char *verdictName(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Right: return "right";
-    case Verdict::TryAgain: return "tryAgain";
-    case Verdict::Wrong: return "wrong";
-    case Verdict::None: break;
-    }
-    return "none";
-}
-
 val numbers(const std::vector<std::uint8_t> &values)
 {
     val array = val::array();

@@ -43,17 +43,6 @@ std::string hex(TColor color)
     return text;
 }
 
-const char *verdictName(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Right: return "right";
-    case Verdict::TryAgain: return "tryAgain";
-    case Verdict::Wrong: return "wrong";
-    case Verdict::None: break;
-    }
-    return "none";
-}
-
 class Transcript
 {
 public:

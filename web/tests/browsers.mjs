@@ -78,10 +78,20 @@ export async function open(browser, { url = pageUrl, query = '', viewport = { wi
     await tab.setViewport({ ...viewport, hasTouch: touch });
     if (before)
         await before(tab);
+    const errors = [];
+    tab.on('pageerror', (error) => errors.push(String(error)));
+    pageErrors.set(tab, errors);
     await tab.goto(url + query);
     await tab.waitForSelector('html[data-ready]');
+    // A browser may let go of a click that comes before the tab has shown
+    // its first frame, as no child can click what is not yet on the screen;
+    // on a busy machine the engine can be ready before that frame.
+    await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     return tab;
 }
+
+// The errors each opened tab's scripts threw, to tell why a wait failed.
+const pageErrors = new WeakMap();
 
 // What the page shows, read as a child sees it.
 export async function screen(tab) {
@@ -129,6 +139,15 @@ export async function centreOf(tab, id) {
     }, id);
 }
 
+// Waits until the predicate holds in the page; if it never does, says what
+// the page showed then and what its scripts threw.
 export async function waitFor(tab, predicate, ...args) {
-    await tab.waitForFunction(predicate, { polling: 'mutation', timeout: 30000 }, ...args);
+    try {
+        await tab.waitForFunction(predicate, { polling: 'mutation', timeout: 30000 }, ...args);
+    } catch (error) {
+        const shown = await screen(tab).catch(() => null);
+        error.message += `\nwaited for: ${predicate}\nthe page showed: ${JSON.stringify(shown)}`
+            + `\nits errors: ${JSON.stringify(pageErrors.get(tab) || [])}`;
+        throw error;
+    }
 }

@@ -20,7 +20,7 @@ import subprocess
 import sys
 import time
 
-from listening import Listener, lock_the_screen_reader
+from listening import Listener, run_heard
 from privatesession import Failure, accessible
 
 # The fraction words a child hears, to read back the question's numbers.
@@ -169,33 +169,15 @@ def play(session):
     check(session.program.poll() is None, 'the program still runs')
 
 
+def played(session, started):
+    play(session)
+    return ('a whole series in %.0f s, %d key strokes, the paint pot on %s cells'
+            % (time.time() - started, len(session.heard) - 1, ', '.join(str(n) for n in session.painted)))
+
+
 def main():
-    if len(sys.argv) not in (2, 3) or not os.environ.get('PRIVATE_DISPLAY'):
-        print('usage: scripts/private-display tests/session/heard.py PROGRAM [TRANSCRIPT]', file=sys.stderr)
-        return 2
-    session = None
-    status = 0
-    started = time.time()
-    try:
-        lock = lock_the_screen_reader('heard')
-        started = time.time()
-        session = Session(os.path.abspath(sys.argv[1]))
-        play(session)
-        print('heard: a whole series in %.0f s, %d key strokes, the paint pot on %s cells'
-              % (time.time() - started, len(session.heard) - 1,
-                 ', '.join(str(n) for n in session.painted)))
-    except Failure as failure:
-        print('heard: %s' % failure)
-        if session:
-            print(session.transcript())
-        status = 1
-    finally:
-        if session:
-            if len(sys.argv) == 3:
-                with open(sys.argv[2], 'w', encoding='utf-8') as f:
-                    f.write(session.transcript())
-            session.close('heard')
-    return status
+    return run_heard('heard', 'scripts/private-display tests/session/heard.py PROGRAM [TRANSCRIPT]',
+                     lambda path: Session(os.path.abspath(path)), played)
 
 
 if __name__ == '__main__':

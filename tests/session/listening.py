@@ -16,6 +16,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -45,6 +46,35 @@ def lock_the_screen_reader(name, timeout=480):
         except BlockingIOError:
             time.sleep(0.5)
     raise Failure('another screen-reader session held %s for %d s' % (LOCK, timeout))
+
+
+def run_heard(name, usage, open_session, play):
+    """What a heard test does around its play: one screen reader at a time,
+    the session opened on argv[1] and always closed, what was heard printed
+    if the play fails and written to argv[2] if named. play(session,
+    started) returns the line said when it passes. The exit status."""
+    if len(sys.argv) not in (2, 3) or not os.environ.get('PRIVATE_DISPLAY'):
+        print('usage: %s' % usage, file=sys.stderr)
+        return 2
+    session = None
+    status = 0
+    try:
+        lock = lock_the_screen_reader(name)   # noqa: F841, held until the end
+        started = time.time()
+        session = open_session(sys.argv[1])
+        print('%s: %s' % (name, play(session, started)))
+    except Failure as failure:
+        print('%s: %s' % (name, failure))
+        if session:
+            print(session.transcript())
+        status = 1
+    finally:
+        if session:
+            if len(sys.argv) == 3:
+                with open(sys.argv[2], 'w', encoding='utf-8') as f:
+                    f.write(session.transcript())
+            session.close(name)
+    return status
 
 
 # Asked through the screen reader's own library, Debian's python3's: 0 when

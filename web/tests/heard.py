@@ -21,8 +21,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tests' / 'session'))
 from heard import check, count_said, question_in   # noqa: E402
-from listening import Listener, lock_the_screen_reader   # noqa: E402
-from privatesession import Failure   # noqa: E402
+from listening import Listener, run_heard   # noqa: E402
 
 # As web/tests/browsers.mjs starts firefox-esr, and what a window of one's
 # own would show first: no welcome, no default-browser question, no
@@ -102,31 +101,14 @@ def play(session):
     return expected, size
 
 
+def played(session, started):
+    expected, size = play(session)
+    return ('in Firefox in %.0f s, a question of %d cells in %d, a cell coloured and uncoloured'
+            % (time.time() - started, expected, size))
+
+
 def main():
-    if len(sys.argv) not in (2, 3) or not os.environ.get('PRIVATE_DISPLAY'):
-        print('usage: scripts/private-display web/tests/heard.py PAGE [TRANSCRIPT]', file=sys.stderr)
-        return 2
-    session = None
-    status = 0
-    try:
-        lock = lock_the_screen_reader('heard-page')   # noqa: F841, held until the end
-        started = time.time()
-        session = Session(sys.argv[1])
-        expected, size = play(session)
-        print('heard-page: in Firefox in %.0f s, a question of %d cells in %d, a cell coloured and uncoloured'
-              % (time.time() - started, expected, size))
-    except Failure as failure:
-        print('heard-page: %s' % failure)
-        if session:
-            print(session.transcript())
-        status = 1
-    finally:
-        if session:
-            if len(sys.argv) == 3:
-                with open(sys.argv[2], 'w', encoding='utf-8') as f:
-                    f.write(session.transcript())
-            session.close('heard-page')
-    return status
+    return run_heard('heard-page', 'scripts/private-display web/tests/heard.py PAGE [TRANSCRIPT]', Session, played)
 
 
 if __name__ == '__main__':

@@ -13,6 +13,19 @@ export class MessageBox {
         ok.textContent = caption;
         pressWithKeys(ok, { enter: true });
         ok.addEventListener('click', () => dialog.close());
+        // The browser fires "close" in a task of its own, after the box has
+        // gone: a child quick enough can open the next box first (OK, then
+        // "Valider" at once). That late event is the earlier box's, and the
+        // box now open is not closed by it.
+        this.closed = null;
+        dialog.addEventListener('close', () => {
+            if (dialog.open || !this.closed)
+                return;
+            const closed = this.closed;
+            this.closed = null;
+            this.announcer.release();
+            closed();
+        });
     }
 
     // Resolves once the box is closed.
@@ -20,10 +33,7 @@ export class MessageBox {
         this.text.textContent = message;
         this.announcer.hold();
         const closed = new Promise((resolve) => {
-            this.dialog.addEventListener('close', () => {
-                this.announcer.release();
-                resolve();
-            }, { once: true });
+            this.closed = resolve;
         });
         this.dialog.showModal();
         this.ok.focus({ preventScroll: true });

@@ -6,7 +6,7 @@
 // rule on "Valider", and what "Quitter" does.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserNames, launch, open, pageUrl, screen, serve, waitFor } from './browsers.mjs';
+import { browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor } from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -174,6 +174,38 @@ describe(`the double-click rule in ${browserName}`, () => {
         // A single click on the fresh question is judged.
         await tab.click('#valid');
         await child.closeMessage(french.tryAgain);
+        await tab.close();
+    });
+});
+
+describe(`the message boxes in ${browserName}`, () => {
+    // The browser says that a box has closed in a task of its own, which a
+    // quick child can overtake: OK, then "Valider" at once. The box that
+    // "Valider" opens then must stay until its own OK, and its question too.
+    test('OK then "Valider" at once: the second box stays until its own OK', async () => {
+        const tab = await open(browser, { query: '?lang=fr' });
+        const child = new Child(tab, 'mouse');
+        await child.press('nouveau');
+        await waitFor(tab, () => !document.getElementById('valid').hidden);
+        const asked = await screen(tab);
+        await child.press('valid');
+        await waitFor(tab, () => document.getElementById('message').open);
+        // Both clicks in one task; then the first box's late "close" and
+        // whatever the page does on it.
+        await tab.evaluate(() => new Promise((resolve) => {
+            document.getElementById('message').addEventListener('close', () => setTimeout(resolve), { once: true });
+            document.getElementById('ok').click();
+            document.getElementById('valid').click();
+        }));
+        const meanwhile = await screen(tab);
+        assert.equal(meanwhile.message, french.expected(expectedCount(asked)));
+        assert.deepEqual([meanwhile.question, meanwhile.cells], [asked.question, asked.cells],
+            'the question stays behind its box');
+        await child.closeMessage();
+        await waitFor(tab, () => document.activeElement.id === 'Edit1');
+        const next = await screen(tab);
+        assert.notDeepEqual([next.question, next.cells], [asked.question, asked.cells], 'the next question');
+        assert.equal(next.message, null);
         await tab.close();
     });
 });

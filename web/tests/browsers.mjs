@@ -83,9 +83,8 @@ export async function open(browser, { url = pageUrl, query = '', viewport = { wi
     pageErrors.set(tab, errors);
     await tab.goto(url + query);
     await tab.waitForSelector('html[data-ready]');
-    // A browser may let go of a click that comes before the tab has shown
-    // its first frame, as no child can click what is not yet on the screen;
-    // on a busy machine the engine can be ready before that frame.
+    // A child acts on what is on the screen: so do the tests, once the
+    // engine is ready and a frame has been drawn since.
     await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     return tab;
 }

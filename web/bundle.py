@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the page, one self-contained HTML file: the engine compiled to
-WebAssembly (its JavaScript in the page's script, its WebAssembly as base64
-in a block of data that no JavaScript parser reads until it is needed, after
-the first frame), what the engine shows before it is loaded (asked of it
-here), the page's code, its style,
-the paint pot drawn from resources/draw.py, Comic Neue cut down to the
-letters the texts use, and every translation of translations/*.ts (French is
-the engine's own). The page's policy names the hashes of its one script and
-its one style, so the browser runs nothing else.
+"""Makes the page, one self-contained HTML file. Its markup and style are
+the idle window, at the places the engine gives (asked of it here), and its
+first script only puts that window in the child's language, at the size of
+the browser's window, in the letters of its captions cut from Comic Neue.
+All else waits compressed in one block that no parser reads until the first
+frame is on the screen: the page's code with the engine compiled to
+WebAssembly, the paint pot drawn from resources/draw.py, the texts of every
+translation of translations/*.ts (French is the engine's own), Comic Neue
+cut down to the letters the texts use, and the engine's WebAssembly. The
+page's policy names the hashes of its two scripts and its one style, so the
+browser runs nothing else.
 
   bundle.py [--seedable] SOURCE_DIR ENGINE_JS FONT OUTPUT
 
@@ -18,6 +20,7 @@ not.
 """
 import base64
 import hashlib
+import html
 import importlib.util
 import io
 import json
@@ -26,11 +29,14 @@ import shutil
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+import zlib
 
-# The page's code, each module after those it imports.
-MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js']
-# The teacher's page, which the first frame does not need: with the engine.
-ENGINE_MODULES = ['qrcode.js', 'teacher.js']
+# The first frame's script, each module after those it imports.
+FIRST_MODULES = ['language.js', 'inflate.js', 'boot.js']
+# The rest of the page's code, and the teacher's page, which the first
+# frame does not need either.
+MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js',
+           'qrcode.js', 'teacher.js']
 
 # The languages whose plural forms the engine's binding knows: one form for
 # 1, another for every other number, as Qt's rules for them say.
@@ -69,12 +75,14 @@ def translations(folder):
     return tables, texts
 
 
-def font_subset(path, texts):
-    """The font as WOFF2 with the letters of the texts, Latin-1 and ASCII."""
+def font_subset(path, texts, every_latin=True):
+    """The font as WOFF2 with the letters of the texts, and Latin-1 and
+    ASCII unless told otherwise."""
     from fontTools import subset
     letters = set(''.join(texts))
-    letters.update(chr(c) for c in range(0x20, 0x7F))
-    letters.update(chr(c) for c in range(0xA0, 0x100))
+    if every_latin:
+        letters.update(chr(c) for c in range(0x20, 0x7F))
+        letters.update(chr(c) for c in range(0xA0, 0x100))
     options = subset.Options()
     options.flavor = 'woff2'
     options.name_IDs = ['*']        # its copyright and licence stay with it
@@ -122,7 +130,7 @@ def pictures(source_dir):
     return pot, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
 
 
-def page_code(web_dir, modules=MODULES):
+def page_code(web_dir, modules):
     """The modules as one script: their imports and exports, which only
     say which module uses which, dropped."""
     code = []
@@ -154,6 +162,38 @@ def prepared(engine_js, tables):
     return json.loads(answer.stdout)
 
 
+def layout_style(layout):
+    """The designed places, as the page's style gives them to its controls."""
+    rules = [':root{--window-width:%d;--window-height:%d;--font-pixels:%d}'
+             % (layout['width'], layout['height'], layout['fontPixels'])]
+    places = [(name, layout[name]) for name in
+              ('consigne', 'trait', 'nume', 'deno', 'felicit', 'speed', 'nouveau', 'valid', 'quit')]
+    places += [('Edit%d' % (i + 1), rect) for i, rect in enumerate(layout['cells'])]
+    for name, rect in places:
+        rules.append('#%s{--x:%d;--y:%d;--w:%d;--h:%d}'
+                     % (name, rect['left'], rect['top'], rect['width'], rect['height']))
+    return '\n'.join(rules) + '\n'
+
+
+def deflated(data):
+    """Raw DEFLATE, as the page's inflate.js reads it."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15, 9)
+    return packer.compress(data) + packer.flush()
+
+
+def minified(code):
+    """The script as terser writes it short: fewer bytes for the browser to
+    read before its first frame, and in the compressed block."""
+    terser = shutil.which('terser') or sys.exit('terser is needed to make the page\'s scripts short')
+    # Debian's node finds Debian's packages only through NODE_PATH.
+    environment = dict(os.environ, NODE_PATH='/usr/share/nodejs')
+    answer = subprocess.run([terser, '--compress', '--mangle', '--ecma', '2020'], input=code, env=environment,
+                            capture_output=True, text=True)
+    if answer.returncode != 0:
+        sys.exit('terser: ' + answer.stderr)
+    return answer.stdout
+
+
 def compact(data):
     return json.dumps(data, ensure_ascii=False, separators=(',', ':'))
 
@@ -172,45 +212,56 @@ def main():
     tables, texts = translations(os.path.join(source_dir, 'translations'))
     with open(engine_js, encoding='utf-8') as f:
         engine = f.read()
-    if '</script' in engine.lower():
-        sys.exit('the engine holds </script>')
     with open(os.path.splitext(engine_js)[0] + '.wasm', 'rb') as f:
-        binary = base64.b64encode(f.read()).decode('ascii')
-    font = base64.b64encode(font_subset(font_path, texts)).decode('ascii')
+        binary = f.read()
     with open(os.path.join(web_dir, 'page.css'), encoding='utf-8') as f:
         style = f.read()
-    # The page's script draws the window, with the font given to it as
-    # bytes, so that the first frame has its text. The engine's script
-    # waits in the page, read by no one, until that frame is on the screen:
-    # the page's script then runs it, and it hands the engine to the page,
-    # with the teacher's page. The engine reaches nothing outside: its
-    # WebAssembly is in the page, given to it; fetch() and XMLHttpRequest
-    # are not even in its reach.
     given = prepared(engine_js, tables)
-    given['font'] = font
+    style += layout_style(given['layout'])
     if seedable:
         given['seedable'] = True
-    script = ('(function (prepared) {\n\'use strict\';\n%sstart(prepared);\n})(%s);\n'
-              % (page_code(web_dir), compact(given)))
-    engine_script = ('(function () {\n\'use strict\';\nvar fetch, XMLHttpRequest;\n%s\n%s'
-                     'document.dispatchEvent(new CustomEvent(\'quadrivel-engine\', '
-                     '{ detail: { QuadrivelEngine, Teacher, translations: %s } }));\n})();\n'
-                     % (engine, page_code(web_dir, ENGINE_MODULES), compact(tables)))
-    for text in (script, engine_script):
+    # The first script: the idle window's captions in each language, and the
+    # font with just their letters.
+    idle = ('nouveau', 'quit', 'teacherLink')
+    captions = {language: {name: shown[name] for name in idle} for language, shown in given['texts'].items()}
+    first_font = font_subset(font_path, [text for language in captions.values() for text in language.values()],
+                             every_latin=False)
+    font = font_subset(font_path, texts)
+    # The rest's script hands the page's start to the first script, which
+    # gives it the font and the engine's WebAssembly from the same block.
+    # The engine reaches nothing outside: fetch() and XMLHttpRequest are
+    # not even in its reach.
+    rest = ('(function () {\n\'use strict\';\nvar fetch, XMLHttpRequest;\n%s\n%s'
+            'document.dispatchEvent(new CustomEvent(\'quadrivel-rest\', { detail: (given) => start(%s, %s, '
+            'given, { QuadrivelEngine, Teacher }).catch((error) => console.error(error)) }));\n})();\n'
+            % (engine, page_code(web_dir, MODULES), compact(given), compact(tables)))
+    rest = minified(rest)
+    rest_bytes = rest.encode('utf-8')
+    first = {'width': given['layout']['width'], 'height': given['layout']['height'], 'captions': captions,
+             'font': base64.b64encode(first_font).decode('ascii')}
+    script = minified('(function (first) {\n\'use strict\';\n%sboot(first);\n})(%s);\n'
+                      % (page_code(web_dir, FIRST_MODULES), compact(first)))
+    for text in (script, rest):
         if '</script' in text.lower() or '<!--' in text:
             sys.exit('a script holds </script or <!--, which the page would not read as it is')
+    block = base64.b64encode(deflated(rest_bytes + font + binary)).decode('ascii')
     # Nothing is fetched, submitted or stored; the two scripts and the one
-    # style run; the tab's icon is in the page, and the font given as bytes. Eval is
-    # allowed for the engine's start alone: Safari 15 compiles WebAssembly
-    # only under 'unsafe-eval' (it has no 'wasm-unsafe-eval' before 16);
-    # the page adds "script-src 'none'" once the engine is there.
+    # style run; the tab's icon is in the page, and the fonts given as
+    # bytes. Eval is allowed for the engine's start alone: Safari 15
+    # compiles WebAssembly only under 'unsafe-eval' (it has no
+    # 'wasm-unsafe-eval' before 16); the page adds "script-src 'none'" once
+    # the engine is there.
     pot, icon = pictures(source_dir)
     policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; img-src data:; "
-              "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(engine_script), sha256(style)))
+              "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(rest), sha256(style)))
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()
+    french = given['texts']['fr']
     for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
-                        ('@ENGINE@', binary), ('@SCRIPT@', script), ('@ENGINESCRIPT@', engine_script)):
+                        ('@NOUVEAU@', html.escape(french['nouveau'])), ('@QUIT@', html.escape(french['quit'])),
+                        ('@TEACHERLINK@', html.escape(french['teacherLink'])),
+                        ('@SCRIPT@', script), ('@REST@', block), ('@RESTSCRIPT@', str(len(rest_bytes))),
+                        ('@RESTFONT@', str(len(font)))):
         if page.count(mark) != 1:
             sys.exit('page.html should hold %s once' % mark)
         head, tail = page.split(mark)

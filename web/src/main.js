@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start. Its first frame is the idle window, drawn from what the
-// engine gave at build time (its layout, and its texts in each language);
-// the engine, which the page's second script hands over with the
-// translations, is started after that frame, and the page then locks itself
-// against any further script. "Nouvelle série" waits for the engine if a
-// child is quicker than it.
-import { chooseLanguage, languageOf } from './language.js';
+// The page's start, after its first frame (boot.js drew that one): the
+// window's controls and handlers, the engine with the translations, the
+// teacher's page; the page then locks itself against any further script.
+// "Nouvelle série" waits for the engine if a child is quicker than it.
+import { languageOf } from './language.js';
 import { Page } from './page.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
@@ -35,77 +33,43 @@ function lockScripts() {
     document.head.append(policy);
 }
 
-function bytesOf(base64) {
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i)
-        bytes[i] = text.charCodeAt(i);
-    return bytes;
-}
-
-// The engine's WebAssembly, kept in the page as base64.
-function engineBinary() {
-    return bytesOf(document.getElementById('engine').textContent.trim());
-}
-
-// Comic Neue, for the devices without Comic Sans MS, from its bytes: read
-// at once, so that the first frame draws its text rather than a frame
-// later once a style's font has loaded.
-function addFont(base64) {
-    if (typeof FontFace !== 'undefined')
-        document.fonts.add(new FontFace('Comic Neue', bytesOf(base64), { style: 'normal', weight: '400', display: 'block' }));
-}
-
-// The engine's script, kept in the page unread: run once the first frame
-// is on the screen, so that reading it delays no part of that frame. The
-// browser tells when the page's first text was shown; where it cannot, or
-// shows none (the teacher's page comes with the engine), at once.
-function runEngineScript() {
-    const script = document.createElement('script');
-    script.textContent = document.getElementById('engine-script').textContent;
-    document.body.append(script);
-}
-
-function afterFirstFrame(windowShown, then) {
-    const watched = windowShown && typeof PerformanceObserver !== 'undefined'
-        && (PerformanceObserver.supportedEntryTypes || []).includes('paint')
-        && document.visibilityState === 'visible';
-    if (!watched) {
-        setTimeout(then);
+// Comic Neue whole, from its bytes, in place of the first frame's letters
+// once it is read: the text never waits for it.
+async function replaceFont(bytes, firstFont) {
+    if (typeof FontFace === 'undefined')
         return;
-    }
-    const shown = () => performance.getEntriesByName('first-contentful-paint').length > 0;
-    if (shown()) {
-        setTimeout(then);
-        return;
-    }
-    let done = false;
-    const once = () => {
-        if (!done) {
-            done = true;
-            observer.disconnect();
-            setTimeout(then);
-        }
-    };
-    const observer = new PerformanceObserver(() => {
-        if (shown())
-            once();
-    });
-    observer.observe({ type: 'paint', buffered: true });
-    // Should the browser never say so, the child waits no longer than this.
-    setTimeout(once, 1000);
+    const font = new FontFace('Comic Neue', bytes, { style: 'normal', weight: '400', display: 'block' });
+    await font.load();
+    document.fonts.add(font);
+    if (firstFont)
+        document.fonts.delete(firstFont);
 }
 
 // The teacher's page, reached by the link on the idle screen, or by this
 // anchor in the address.
 const teacherAnchor = '#teacher';
 
-async function startEngine(page, address, languages, { QuadrivelEngine, Teacher, translations }) {
-    const engine = await QuadrivelEngine({ wasmBinary: engineBinary() });
-    lockScripts();
+// The page's start, once its first frame is on the screen: the window's
+// controls, the whole font, then the engine, which the page's language and
+// the address's choices set up; then no further script may start.
+// prepared: the window's layout and texts in each language; given: what the
+// first script kept, and the whole font and the engine's WebAssembly.
+export async function start(prepared, translations, given, { QuadrivelEngine, Teacher }) {
+    const address = readAddress(location.search, prepared.seedable === true);
     const language = document.documentElement.lang;
+    const page = new Page(prepared.texts[language], prepared.layout);
+    // A child quicker than this script has a series as soon as the engine is there.
+    if (given.earlyClick())
+        page.nouveauClick();
+    await replaceFont(given.font, given.firstFont);
+    // Where the browser did not put the focus on "Nouvelle série" itself.
+    if (!page.fm.hidden && (!document.activeElement || document.activeElement === document.body))
+        page.nouveau.focus({ preventScroll: true });
+    const engine = await QuadrivelEngine({ wasmBinary: given.wasm });
+    lockScripts();
     engine.useTranslation(translations[language]);
     await page.attach(engine, address.settings, address.seed);
+    const languages = Object.keys(prepared.texts);
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
         () => page.nouveau.focus({ preventScroll: true }));
     // The pupils' language as the address forces it, if the page has it.
@@ -113,28 +77,4 @@ async function startEngine(page, address, languages, { QuadrivelEngine, Teacher,
     teacher.start(page.choices, forced ? language : '');
     performance.mark('quadrivel-playable');
     document.documentElement.dataset.ready = '';
-}
-
-function start(prepared) {
-    const address = readAddress(location.search, prepared.seedable === true);
-    const language = chooseLanguage(Object.keys(prepared.texts), navigator.languages || [navigator.language],
-        address.lang);
-    document.documentElement.lang = language;
-    // Shown at once: its text is drawn as soon as the font is read, in the
-    // same frame as the rest (the font's display is "block").
-    // Or, if the address names the teacher's page, that page once the engine
-    // is there.
-    addFont(prepared.font);
-    const page = new Page(prepared.texts[language], prepared.layout);
-    page.fm.hidden = location.hash === teacherAnchor;
-    page.nouveau.focus({ preventScroll: true });
-    // The engine once the first frame is on the screen.
-    new Promise((resolve) => document.addEventListener('quadrivel-engine',
-        (event) => resolve(event.detail), { once: true }))
-        .then((given) => startEngine(page, address, Object.keys(prepared.texts), given))
-        .catch((error) => console.error(error));
-    requestAnimationFrame(() => {
-        performance.mark('quadrivel-complete');
-        afterFirstFrame(!page.fm.hidden, runEngineScript);
-    });
 }

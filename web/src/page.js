@@ -7,20 +7,6 @@ import { Announcer } from './announcer.js';
 import { arrowsBetween, pressWithKeys, watchInput } from './keys.js';
 import { MessageBox } from './messagebox.js';
 
-// Where the link to the teacher's page lies on the window, in its pixels:
-// its right edge under that of "Quitter", clear of every control.
-const teacherLinkPlace = { left: 401, top: 440, width: 200, height: 23 };
-
-function place(element, rect, sized) {
-    element.classList.add('placed');
-    if (sized)
-        element.classList.add('sized');
-    element.style.setProperty('--x', rect.left);
-    element.style.setProperty('--y', rect.top);
-    element.style.setProperty('--w', rect.width);
-    element.style.setProperty('--h', rect.height);
-}
-
 // Widths in the page's font at its designed size, in the window's pixels,
 // measured together in one layout.
 function measure(fontPixels, texts) {
@@ -39,8 +25,9 @@ function measure(fontPixels, texts) {
 }
 
 export class Page {
-    // The window drawn from the engine's layout and texts, which the build
-    // took from it; its play waits for attach().
+    // The window, which the page's markup holds at its designed places,
+    // given the engine's texts, which the build took from it; its play
+    // waits for attach().
     constructor(texts, layout) {
         this.texts = texts;
         this.layout = layout;
@@ -54,21 +41,6 @@ export class Page {
         });
         this.felicitTimer = 0;
         const byId = (id) => document.getElementById(id);
-
-        const root = document.documentElement.style;
-        root.setProperty('--window-width', layout.width);
-        root.setProperty('--window-height', layout.height);
-        root.setProperty('--font-pixels', layout.fontPixels);
-        // As large as the browser's window allows, centred, again whenever
-        // its size or its zoom changes.
-        const fit = () => {
-            const u = Math.min(innerWidth / layout.width, innerHeight / layout.height);
-            root.setProperty('--u', u);
-            root.setProperty('--window-left', (innerWidth - layout.width * u) / 2);
-            root.setProperty('--window-top', (innerHeight - layout.height * u) / 2);
-        };
-        fit();
-        addEventListener('resize', fit);
 
         this.fm = byId('fm');
         this.consigne = byId('consigne');
@@ -84,39 +56,22 @@ export class Page {
         this.quit = byId('quit');
         this.teacherLink = byId('teacher-link');
 
-        place(this.consigne, layout.consigne);
         this.consigneShown.textContent = texts.instruction;
-        this.consigne.hidden = true;
-        place(this.trait, layout.trait);
         this.trait.textContent = layout.bar;
-        this.trait.hidden = true;
-        place(this.nume, layout.nume);
-        place(this.deno, layout.deno);
-        this.nume.hidden = true;
-        this.deno.hidden = true;
-        place(this.felicit, layout.felicit);
         this.felicit.textContent = texts.felicit;
 
         // The paint pot has no hover on a touch screen: its hint is its
         // description too.
-        place(this.speed, layout.speed, true);
         this.speed.setAttribute('aria-label', texts.speedName);
         this.speed.title = texts.speedHint;
         byId('speed-hint').textContent = texts.speedHint;
 
-        // The way to the teacher's page, on the idle screen only, small,
-        // at the bottom right, under "Quitter".
-        place(this.teacherLink, teacherLinkPlace);
+        // The way to the teacher's page, on the idle screen only.
         this.teacherLink.textContent = texts.teacherLink;
 
-        for (const [button, rect, text] of [
-            [this.nouveau, layout.nouveau, texts.nouveau],
-            [this.valid, layout.valid, texts.valid],
-            [this.quit, layout.quit, texts.quit],
-        ]) {
-            place(button, rect, true);
+        for (const [button, text] of [[this.nouveau, texts.nouveau], [this.valid, texts.valid],
+            [this.quit, texts.quit]])
             button.textContent = text;
-        }
 
         // cases[i] is cell i, from 1, named by where it lies. Cell 1 is
         // reached by a click, or by the arrows, not by Tab: each question
@@ -127,11 +82,10 @@ export class Page {
             const cell = document.createElement('input');
             cell.type = 'checkbox';
             cell.id = 'Edit' + i;
-            cell.className = 'cell';
+            cell.className = 'cell placed sized';
             cell.setAttribute('aria-label', texts.cellNames[i - 1]);
             if (i === 1)
                 cell.tabIndex = -1;
-            place(cell, layout.cells[i - 1], true);
             cell.hidden = true;
             this.listenToCell(cell);
             pressWithKeys(cell, { enter: false });

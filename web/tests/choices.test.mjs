@@ -343,8 +343,16 @@ describe(`the link played in ${browserName}`, () => {
         }
     });
 
-    test('only the page for the tests takes a seed', () => {
-        assert.ok(readFileSync(seedablePage, 'utf8').includes('"seedable":true'));
-        assert.ok(!readFileSync(process.env.QUADRIVEL_PAGE, 'utf8').includes('"seedable"'));
+    test('only the page for the tests takes a seed', async () => {
+        const asked = async (url) => {
+            const tab = await open(browser, { url, query: '?seed=7&questions=4&lang=fr' });
+            const played = await playSeries(tab, 'RRRR', french);
+            await tab.close();
+            return played.asked.map((q) => `${q.question}, ${q.colour}`);
+        };
+        const replayed = await asked(seedableUrl);
+        assert.deepEqual(await asked(seedableUrl), replayed);
+        // The schools' page draws its own series, whatever the address says.
+        assert.notDeepEqual(await asked(undefined), replayed);
     });
 });

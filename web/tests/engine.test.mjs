@@ -6,8 +6,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { deflateRawSync } from 'node:zlib';
+import { inflate } from './inflate.mjs';
 
 const enginePath = process.env.QUADRIVEL_ENGINE;
 const QuadrivelEngine = createRequire(import.meta.url)(enginePath);
@@ -162,9 +165,35 @@ test('the series of known seeds', () => {
     }
 });
 
+// Raw DEFLATE as Python's zlib and node's make it, at each level: stored,
+// fixed and dynamic blocks, long repeats, bytes that do not compress.
+test('the page\'s inflate reads what zlib deflates', () => {
+    const text = readFileSync(enginePath);
+    const random = Buffer.from(Array.from({ length: 70000 }, (_, i) => (i * 2654435761) >>> 24));
+    const inputs = { empty: Buffer.alloc(0), 'one byte': Buffer.from('a'),
+        repeats: Buffer.from('Coloriez trois quarts. '.repeat(500)), random, engine: text };
+    for (const [name, input] of Object.entries(inputs)) {
+        for (const level of [0, 1, 6, 9]) {
+            const packed = deflateRawSync(input, { level });
+            assert.deepEqual(Buffer.from(inflate(packed)), input, `${name} at level ${level}`);
+        }
+    }
+    assert.throws(() => inflate(deflateRawSync(text).subarray(0, 1000)), /ends early/);
+});
+
+// What the page keeps compressed: its script, which its policy lets run,
+// then the whole font, then this very engine's WebAssembly, at the sizes
+// its first script reads them by.
 test('the page holds this very engine', () => {
     const page = readFileSync(process.env.QUADRIVEL_PAGE, 'utf8');
-    assert.ok(page.includes(readFileSync(enginePath, 'utf8')));
-    const binary = readFileSync(enginePath.replace(/\.js$/, '.wasm')).toString('base64');
-    assert.ok(page.includes(`<script id="engine" type="application/wasm+base64">${binary}</script>`));
+    const [, scriptSize, fontSize, base64] = page.match(
+        /<script id="rest" type="application\/octet-stream" data-script="(\d+)" data-font="(\d+)">([^<]*)<\/script>/);
+    const block = Buffer.from(inflate(Buffer.from(base64, 'base64')));
+    const sizes = { script: Number(scriptSize), font: Number(fontSize) };
+    const script = block.subarray(0, sizes.script);
+    const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
+    assert.ok(policy.includes(`'sha256-${createHash('sha256').update(script).digest('base64')}'`));
+    const binary = readFileSync(enginePath.replace(/\.js$/, '.wasm'));
+    assert.equal(block.length, sizes.script + sizes.font + binary.length);
+    assert.deepEqual(block.subarray(sizes.script + sizes.font), binary);
 });

@@ -59,6 +59,23 @@ describe(`keys in ${browserName}`, () => {
         await waitFor(tab, () => document.activeElement.id === 'Edit1');
     });
 
+    test('"Nouvelle série" pressed before the engine is there starts one series once it is', async () => {
+        // Pressed as soon as the page is read to its end, before its first
+        // frame: its code and engine come only after that frame.
+        const quick = await open(browser, { query: '?lang=fr', before: (t) => t.evaluateOnNewDocument(() => {
+            document.addEventListener('DOMContentLoaded', () => {
+                window.pressedEarly = document.documentElement.dataset.ready === undefined;
+                document.getElementById('nouveau').click();
+            });
+        }) });
+        await waitFor(quick, () => document.activeElement.id === 'Edit1');
+        const state = await screen(quick);
+        assert.equal(await quick.evaluate(() => window.pressedEarly), true);
+        assert.ok(state.question && !state.nouveau);
+        assert.equal(state.said.filter((text) => text.startsWith('Coloriez')).length, 1, 'one question said');
+        await quick.close();
+    });
+
     test('the arrows go from cell to cell as they lie, and stop at the edges', async () => {
         const visible = (await screen(tab)).cells.filter((cell) => cell.shown).length;
         const last = visible === 15 ? 19 : visible;   // the bottom right cell

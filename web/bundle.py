@@ -20,7 +20,6 @@ not.
 """
 import base64
 import hashlib
-import html
 import importlib.util
 import io
 import json
@@ -256,10 +255,7 @@ def main():
               "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(rest), sha256(style)))
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()
-    french = given['texts']['fr']
     for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
-                        ('@NOUVEAU@', html.escape(french['nouveau'])), ('@QUIT@', html.escape(french['quit'])),
-                        ('@TEACHERLINK@', html.escape(french['teacherLink'])),
                         ('@SCRIPT@', script), ('@REST@', block), ('@RESTSCRIPT@', str(len(rest_bytes))),
                         ('@RESTFONT@', str(len(font)))):
         if page.count(mark) != 1:

@@ -126,7 +126,8 @@ export function inflate(input) {
             size += length;
             position += length * 8;
         } else if (type === 1) {
-            block(fixedCodes().lengths, fixedCodes().distances);
+            const { lengths, distances } = fixedCodes();
+            block(lengths, distances);
         } else if (type === 2) {
             const literals = bits(5) + 257;
             const distances = bits(5) + 1;

@@ -66,12 +66,8 @@ export class Page {
         this.speed.title = texts.speedHint;
         byId('speed-hint').textContent = texts.speedHint;
 
-        // The way to the teacher's page, on the idle screen only.
-        this.teacherLink.textContent = texts.teacherLink;
-
-        for (const [button, text] of [[this.nouveau, texts.nouveau], [this.valid, texts.valid],
-            [this.quit, texts.quit]])
-            button.textContent = text;
+        // The idle window's captions are the first script's.
+        this.valid.textContent = texts.valid;
 
         // cases[i] is cell i, from 1, named by where it lies. Cell 1 is
         // reached by a click, or by the arrows, not by Tab: each question

@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     }
     Application application(argc, argv);
     application.initialize();
-    application.createForm(fm);
+    Tfm window;
+    fm = &window;
     fm->show();
 
     fm->nouveau->click();

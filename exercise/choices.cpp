@@ -4,7 +4,7 @@
 // back.
 #include "exercise/choices.h"
 
-#include "exercise/series.h"
+#include "exercise/tables.h"
 #include "exercise/translator.h"
 
 #include <algorithm>
@@ -87,17 +87,6 @@ Choices::Choices()
     : rectangles(tailles.begin(), tailles.end())
     , denominators(allowedBy(rectangles))
 {
-}
-
-std::vector<std::uint8_t> denominatorsOf(std::uint8_t nbCases)
-{
-    switch (nbCases) {
-    case 12: return {denominateurs12.begin(), denominateurs12.end()};
-    case 15: return {denominateurs15.begin(), denominateurs15.end()};
-    case 16: return {denominateurs16.begin(), denominateurs16.end()};
-    case 20: return {denominateurs20.begin(), denominateurs20.end()};
-    default: return {};
-    }
 }
 
 ReadChoices readChoices(const std::map<std::string, std::string> &settings)

@@ -27,8 +27,6 @@ struct Choices {
     bool operator==(const Choices &) const = default;
 };
 
-inline constexpr std::uint8_t maxQuestions = 20;
-
 // The settings' names.
 inline constexpr const char *rectanglesSetting = "rectangles";
 inline constexpr const char *denominatorsSetting = "denominators";
@@ -44,9 +42,6 @@ struct ReadChoices {
     std::vector<std::string> reasons;
 };
 ReadChoices readChoices(const std::map<std::string, std::string> &settings);
-
-// The denominators that a rectangle of nbCases cells allows.
-std::vector<std::uint8_t> denominatorsOf(std::uint8_t nbCases);
 
 // How many distinct questions the choices allow; a series of more repeats
 // them only once each has been asked.

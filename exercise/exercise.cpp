@@ -3,6 +3,7 @@
 #include "exercise/exercise.h"
 
 #include "exercise/captions.h"
+#include "exercise/colours.h"
 #include "exercise/words.h"
 
 bool Exercise::coloured(std::uint8_t i) const
@@ -10,9 +11,14 @@ bool Exercise::coloured(std::uint8_t i) const
     return i >= 1 && i <= maxCells && marks_[i] == 1;
 }
 
-TColor Exercise::colorOf(std::uint8_t i) const
+TColor Exercise::colourOf(std::uint8_t i) const
 {
     return coloured(i) ? question().couleur : clWhite;
+}
+
+std::uint8_t Exercise::neighbour(std::uint8_t i, Direction direction) const
+{
+    return running_ ? neighbourOf(question().nbCases, i, direction) : 0;
 }
 
 void Exercise::afficherExercice(bool visible)
@@ -58,7 +64,9 @@ CellChange Exercise::toggle(std::uint8_t i)
         ++nbColoriees;
     else
         --nbColoriees;
-    return {true, i, coloured(i), colorOf(i), nbColoriees, colouredCount(nbColoriees, question().nbCases)};
+    const TColor colour = colourOf(i);
+    return {true, i, coloured(i), colour, coloured(i) ? frameColour(colour) : clWhite, nbColoriees,
+            colouredCount(nbColoriees, question().nbCases)};
 }
 
 Filled Exercise::fill()
@@ -71,7 +79,7 @@ Filled Exercise::fill()
             marks_[i] = 1;
     }
     nbColoriees = q.nbCases;
-    return {true, q.couleur, nbColoriees, allColoured(q.nbCases)};
+    return {true, q.couleur, frameColour(q.couleur), nbColoriees, allColoured(q.nbCases)};
 }
 
 Answer Exercise::validate()

@@ -24,7 +24,8 @@ struct CellChange {
     bool changed = false;           // false: not a cell of the question's rectangle
     std::uint8_t cell = 0;
     bool coloured = false;
-    TColor color = clWhite;
+    TColor colour = clWhite;
+    TColor frame = clWhite;         // the darker frame of a coloured cell (frameColour())
     std::uint8_t count = 0;         // the cells now coloured
     std::string announcement;       // how many, said after the cell's own state
 };
@@ -32,7 +33,8 @@ struct CellChange {
 // The paint pot's work: every cell of the rectangle coloured.
 struct Filled {
     bool changed = false;           // false: no question is being played, or no paint pot
-    TColor color = clWhite;
+    TColor colour = clWhite;
+    TColor frame = clWhite;
     std::uint8_t count = 0;
     std::string announcement;
 };
@@ -99,7 +101,10 @@ public:
     const TQuestion &question() const { return series.serie[numQuestion]; }
     // Cell i's mark: coloured or not, and its colour.
     bool coloured(std::uint8_t i) const;
-    TColor colorOf(std::uint8_t i) const;
+    TColor colourOf(std::uint8_t i) const;
+    // The cell beside cell i that an arrow key goes to, in the current
+    // question's rectangle; 0 at its edge, or when no question is played.
+    std::uint8_t neighbour(std::uint8_t i, Direction direction) const;
 
     // "Nouvelle série": a new series drawn, its first question put.
     QuestionShown start();

@@ -30,6 +30,25 @@ bool inShape(std::uint8_t nbCases, std::uint8_t i)
     return place.column < shape.columns && place.row < shape.rows;
 }
 
+std::uint8_t neighbourOf(std::uint8_t nbCases, std::uint8_t i, Direction direction)
+{
+    if (!inShape(nbCases, i))
+        return 0;
+    CellPlace place = placeOfCell(i);
+    switch (direction) {
+    case Direction::Left: --place.column; break;
+    case Direction::Right: ++place.column; break;
+    case Direction::Up: --place.row; break;
+    case Direction::Down: ++place.row; break;
+    }
+    for (std::uint8_t j = 1; j <= maxCells; ++j) {
+        const CellPlace other = placeOfCell(j);
+        if (other.column == place.column && other.row == place.row)
+            return inShape(nbCases, j) ? j : 0;
+    }
+    return 0;
+}
+
 std::uint8_t expectedCount(const TQuestion &q)
 {
     return static_cast<std::uint8_t>((q.nbCases / q.denominateur) * q.numerateur);

@@ -4,7 +4,7 @@
 // the texts that say so.
 #pragma once
 
-#include "exercise/series.h"
+#include "exercise/tables.h"
 
 #include <cstdint>
 #include <string>
@@ -33,11 +33,22 @@ Shape shapeOf(std::uint8_t nbCases);
 // Whether cell i belongs to the rectangle of nbCases cells.
 bool inShape(std::uint8_t nbCases, std::uint8_t i);
 
+// The ways the arrow keys go on the rectangle, as it lies on the screen.
+enum class Direction { Left, Right, Up, Down };
+
+// The cell beside cell i in that direction, within the rectangle of nbCases
+// cells; 0 at the rectangle's edge, and for a cell outside it.
+std::uint8_t neighbourOf(std::uint8_t nbCases, std::uint8_t i, Direction direction);
+
 // The number of cells that the question's fraction of its rectangle makes.
 std::uint8_t expectedCount(const TQuestion &q);
 
 // Points for a right answer: 2 at the first attempt, 1 at the second.
 std::uint8_t pointsFor(bool premierEssai);
+
+// How long "Bonne réponse !" shows after a right answer, in milliseconds;
+// another right answer meanwhile does not make it last longer.
+inline constexpr int congratulationMilliseconds = 1000;
 
 // Whether question numQuestion is the last of a series of count.
 bool isLastQuestion(std::uint8_t numQuestion, std::uint8_t count = nbQuestions);

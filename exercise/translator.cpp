@@ -2,14 +2,41 @@
 // The translator hook and the filling of patterns.
 #include "exercise/translator.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <vector>
+#include <map>
+#include <utility>
 
 namespace {
 
 Translator current = nullptr;
 
+// The table installed last, each text's forms by its context and source.
+std::map<std::pair<std::string, std::string>, std::vector<std::string>> &table()
+{
+    static std::map<std::pair<std::string, std::string>, std::vector<std::string>> texts;
+    return texts;
+}
+
+std::string fromTable(const char *context, const char *text, int number)
+{
+    const auto found = table().find({context, text});
+    if (found == table().end() || found->second.empty())
+        return text;
+    const std::vector<std::string> &forms = found->second;
+    const std::size_t form = number >= 0 && number != 1 ? 1 : 0;
+    return forms[std::min(form, forms.size() - 1)];
+}
+
 } // namespace
+
+void useTranslationTable(std::vector<TranslatedText> texts)
+{
+    table().clear();
+    for (TranslatedText &text : texts)
+        table()[{std::move(text.context), std::move(text.source)}] = std::move(text.forms);
+    setTranslator(table().empty() ? nullptr : &fromTable);
+}
 
 void setTranslator(Translator translator)
 {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Marks a French text for Qt's lupdate, which scripts/update-translations
 // tells to read these as QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP (the
@@ -21,6 +22,19 @@ using Translator = std::string (*)(const char *context, const char *text, int nu
 // Installs the translator of another language; nullptr goes back to French.
 void setTranslator(Translator translator);
 bool hasTranslator();
+
+// A translation given as a table, as the page carries its languages: each
+// text by its context and French source, with its forms, one or, for a
+// text with plural forms, two: the first for 1, the second for every other
+// number, the rule of every language the page carries.
+struct TranslatedText {
+    std::string context;
+    std::string source;
+    std::vector<std::string> forms;
+};
+// Installs the table's translation in place of any other translator; an
+// empty table goes back to French.
+void useTranslationTable(std::vector<TranslatedText> table);
 
 // The text in the current language, %n replaced by the number: in French,
 // the text itself.

@@ -2,8 +2,6 @@
 // The application object over QApplication.
 #include "platform/application.h"
 
-#include "platform/form.h"
-
 #include <QFileInfo>
 
 #if QUADRIVEL_FONTCONFIG
@@ -44,20 +42,6 @@ void Application::initialize()
     // it is done once, before any window asks for a font.
     if (fontConfiguration_.joinable())
         fontConfiguration_.join();
-}
-
-void Application::adopt(Form *form)
-{
-    if (!mainForm_)
-        mainForm_.reset(form);
-}
-
-int Application::run()
-{
-    if (!mainForm_)
-        return 0;
-    mainForm_->show();
-    return QApplication::exec();
 }
 
 QString Application::title()

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: starts the toolkit, creates the main window and
-// runs the event loop until that window closes.
+// The application object: starts the toolkit with no command line, reading
+// the font configuration meanwhile, and names the program's message boxes.
 #pragma once
 
 #include <QApplication>
 #include <QString>
 
-#include <memory>
 #include <thread>
-
-class Form;
 
 class Application
 {
@@ -20,18 +17,8 @@ public:
     Application(int argc, char **argv);
     ~Application();
 
+    // Waits for the font configuration, before any window asks for a font.
     void initialize();
-
-    // Creates a window; the first one created becomes the main window,
-    // which run() shows and which the application owns.
-    template <typename TForm>
-    void createForm(TForm *&reference)
-    {
-        reference = new TForm();
-        adopt(reference);
-    }
-
-    int run();
 
     // The title of the message boxes, taken from the program's file name.
     static QString title();
@@ -40,8 +27,6 @@ public:
     static QString titleFromFileName(const QString &path);
 
 private:
-    void adopt(Form *form);
-
     // Reads the font configuration (fontconfig's, where Qt uses it) on the
     // second core while the toolkit connects to the display; declared first
     // so that it starts first.
@@ -50,5 +35,4 @@ private:
     int argc_;
     char *argv_[2];
     QApplication app_;
-    std::unique_ptr<Form> mainForm_;
 };

@@ -6,29 +6,14 @@
 
 #include "platform/accessibleclass.h"
 #include "platform/focusmark.h"
-#include "platform/form.h"
 #include "platform/zoom.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
-
-// The relative luminance of a colour on an sRGB screen, from 0 (black) to
-// 1 (white), as contrast ratios are measured.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green())
-        + 0.0722 * linear(colour.blue());
-}
 
 // A screen reader sees a cell as a check box: checked when it is coloured,
 // which it says as the state changes under the focus; it presses a cell as
@@ -65,22 +50,6 @@ public:
 
 } // namespace
 
-QColor toQColor(TColor color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-QColor cueColor(const QColor &fill)
-{
-    // Against white, 4.5:1 is a luminance of 0.183 at most; half the fill's
-    // own keeps the frame visible on the darkest colours too.
-    const double target = std::min(0.18, luminance(fill) / 2);
-    QColor cue = fill;
-    while (luminance(cue) > target)
-        cue = cue.darker(110);   // the same hue and saturation, less light
-    return cue;
-}
-
 EditBox::EditBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -97,12 +66,13 @@ bool EditBox::showsFocusMark() const
     return FocusMark::shows(this);
 }
 
-void EditBox::setColor(TColor color)
+void EditBox::setColour(const QColor &fill, const QColor &frame)
 {
-    if (color == color_)
+    if (fill == colour_ && frame == frame_)
         return;
     const bool wasColoured = isColoured();
-    color_ = color;
+    colour_ = fill;
+    frame_ = frame;
     update();
     // Told for every cell, as a check box tells it: a screen reader or a
     // magnifier keeps its own copy of each cell's state, which would go
@@ -189,13 +159,12 @@ void EditBox::paintEvent(QPaintEvent *)
     // A square box with a one-pixel border: neighbouring cells overlap by
     // that pixel, so the rectangle reads as one grid of thin lines. Every
     // width is a designed one, as thick as the window is zoomed.
-    const qreal zoom = Form::zoomOf(this);
+    const qreal zoom = Zoom::of(this);
     const int border = Zoom::pixels(1, zoom);
     const int ring = Zoom::pixels(2, zoom);
     const int inset = Zoom::pixels(4, zoom);
     QPainter painter(this);
-    const QColor fill = toQColor(color_);
-    painter.fillRect(rect(), fill);
+    painter.fillRect(rect(), colour_);
     const QColor grey(122, 122, 122);
     if (border == 1) {
         painter.setPen(grey);
@@ -208,7 +177,7 @@ void EditBox::paintEvent(QPaintEvent *)
     // that it shows as coloured without telling colours apart: on a pale
     // projector, in greyscale, to a child who sees colours differently.
     if (isColoured())
-        FocusMark::fillRing(painter, rect().adjusted(border, border, -border, -border), ring, cueColor(fill));
+        FocusMark::fillRing(painter, rect().adjusted(border, border, -border, -border), ring, frame_);
 
     // An edit box shows focus by its caret; a cell has none, so it draws a
     // ring that a child can see on any colour, inside the frame.

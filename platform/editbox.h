@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A cell: a read-only edit box that shows only its colour, answers a click
-// (of the mouse, or Space as on a check box) and carries an integer mark
-// for its owner.
+// A cell: a read-only edit box that shows only its colour, and answers a
+// click of the mouse, or Space as a check box does.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
-
-#include "platform/color.h"
 
 class EditBox : public QWidget
 {
@@ -15,16 +13,13 @@ class EditBox : public QWidget
 public:
     explicit EditBox(QWidget *parent = nullptr);
 
-    TColor color() const { return color_; }
-    void setColor(TColor color);
-    // Filled with a colour other than white: a coloured cell.
-    bool isColoured() const { return color_ != clWhite; }
-
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
-
-    // Nothing can be typed into a cell.
-    bool isReadOnly() const { return true; }
+    QColor colour() const { return colour_; }
+    QColor frame() const { return frame_; }
+    // A coloured cell: filled with its colour and framed inside with a
+    // darker one, so that it shows as coloured without telling colours
+    // apart. An empty one: white, with no frame (an invalid colour).
+    void setColour(const QColor &fill, const QColor &frame = QColor());
+    bool isColoured() const { return frame_.isValid(); }
 
     // Acts as a click of the mouse would.
     void click() { emit clicked(this); }
@@ -48,15 +43,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    TColor color_ = clWhite;
-    int tag_ = 0;
+    QColor colour_ = Qt::white;
+    QColor frame_;
     bool pressed_ = false;      // by the mouse, on this cell
     bool keyPressed_ = false;   // by Space, on this cell
 };
-
-// The Qt colour of a 0x00BBGGRR value.
-QColor toQColor(TColor color);
-
-// The frame that marks a coloured cell: a darker shade of its colour that
-// stands out from white by at least 4.5:1 and from the colour itself.
-QColor cueColor(const QColor &fill);

@@ -8,7 +8,6 @@
 #include "platform/form.h"
 
 #include "platform/accessibleclass.h"
-#include "platform/label.h"
 #include "platform/zoom.h"
 
 #include <QApplication>
@@ -103,10 +102,12 @@ void Form::setBounds(int left, int top, int width, int height)
     }
 }
 
-void Form::placeControl(QWidget *control, const QRect &designed)
+void Form::placeControl(QWidget *control, const QRect &designed, Sizing sizing)
 {
-    placed_.push_back({control, designed});
+    placed_.push_back({control, designed, sizing});
     control->setGeometry(placeOf(designed));
+    if (sizing == Sizing::ToContent)
+        control->adjustSize();
 }
 
 void Form::moveControl(QWidget *control, QPoint designedTopLeft)
@@ -125,28 +126,6 @@ QRect Form::placeOf(const QRect &designed) const
     if (zoom_ == 1.0 && offset_.isNull())
         return designed;
     return Zoom::scaled(designed, zoom_).translated(offset_);
-}
-
-qreal Form::zoomOf(const QWidget *widget)
-{
-    // A dialog of the window, such as a message box, is zoomed with it.
-    for (const QWidget *window = widget ? widget->window() : nullptr; window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (const auto *form = qobject_cast<const Form *>(window))
-            return form->zoom_;
-    }
-    return 1.0;
-}
-
-qreal Form::activeZoom()
-{
-    if (const QWidget *active = QApplication::activeWindow())
-        return zoomOf(active);
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget *window) {
-        return window->isVisible() && qobject_cast<const Form *>(window);
-    });
-    return shown == windows.end() ? 1.0 : zoomOf(*shown);
 }
 
 void Form::setZoom(qreal zoom)
@@ -294,9 +273,9 @@ void Form::layOut(qreal zoom, QPoint offset)
         if (!placed.control)
             continue;
         const QRect at = placeOf(placed.designed);
-        if (auto *label = qobject_cast<Label *>(placed.control.data())) {
-            label->move(at.topLeft());
-            label->adjustSize();
+        if (placed.sizing == Sizing::ToContent) {
+            placed.control->move(at.topLeft());
+            placed.control->adjustSize();
         } else {
             placed.control->setGeometry(at);
         }
@@ -312,20 +291,10 @@ void Form::layOutFullScreen()
     layOut(zoom, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
 }
 
-QFont Form::zoomedFont(const QFont &designed, qreal zoom)
-{
-    QFont font = designed;
-    if (designed.pixelSize() > 0)
-        font.setPixelSize(Zoom::pixels(designed.pixelSize(), zoom));
-    else
-        font.setPointSizeF(designed.pointSizeF() * zoom);
-    return font;
-}
-
 void Form::applyFont()
 {
     settingFont_ = true;
-    setFont(zoomedFont(designedFont_, zoom_));
+    setFont(Zoom::font(designedFont_, zoom_));
     settingFont_ = false;
 }
 

@@ -14,12 +14,12 @@
 class Form : public QWidget
 {
     Q_OBJECT
+    // Read by the controls (Zoom::of()), which draw their frames and rings
+    // at the zoom.
+    Q_PROPERTY(qreal zoom READ zoom)
 
 public:
     explicit Form(QWidget *parent = nullptr);
-
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
 
     // Left, top, width and height of the whole window, frame included. The
     // window keeps that place where it fits in the free area of its screen
@@ -28,10 +28,13 @@ public:
     // zoomed down by the least needed to fit.
     void setBounds(int left, int top, int width, int height);
 
+    // How a placed control is sized: at its designed size times the zoom,
+    // or to its content (a label to its text), from its designed top-left.
+    enum class Sizing { Designed, ToContent };
+
     // Puts a control at its designed place and size, in the window's
-    // designed pixels; the window keeps it there, zoomed, from then on. A
-    // Label takes the designed place only and sizes itself to its caption.
-    void placeControl(QWidget *control, const QRect &designed);
+    // designed pixels; the window keeps it there, zoomed, from then on.
+    void placeControl(QWidget *control, const QRect &designed, Sizing sizing = Sizing::Designed);
     // Moves a placed control to another designed place, its size kept.
     void moveControl(QWidget *control, QPoint designedTopLeft);
     // The font set on the window, which the zoom scales.
@@ -54,16 +57,6 @@ public:
     // gives the window back with its place, size and zoom.
     void toggleFullScreen();
 
-    // The zoom of the window a widget lies in, 1 outside any Form.
-    static qreal zoomOf(const QWidget *widget);
-    // The zoom of the window being read: the active one, else the first
-    // Form that shows.
-    static qreal activeZoom();
-    // A font as large as the designed one at the zoom.
-    static QFont zoomedFont(const QFont &designed, qreal zoom);
-
-    void close() { QWidget::close(); }
-
 protected:
     bool event(QEvent *event) override;
     // F11, the zoom keys (Ctrl+plus, Ctrl+minus, Ctrl+0, each as every
@@ -77,6 +70,7 @@ private:
     {
         QPointer<QWidget> control;
         QRect designed;
+        Sizing sizing;
     };
 
     void fitFrameToBounds();

@@ -23,14 +23,6 @@ QPointer<QTranslator> &installed()
     return translator;
 }
 
-// The language that readers of another read as well, where a program
-// lacks theirs: Bokmål for Nynorsk, both taught in Norway's schools.
-// AnyLanguage for the others.
-QLocale::Language readAlso(QLocale::Language language)
-{
-    return language == QLocale::NorwegianNynorsk ? QLocale::NorwegianBokmal : QLocale::AnyLanguage;
-}
-
 } // namespace
 
 namespace LanguageChoice {
@@ -62,49 +54,13 @@ QStringList preferred()
 #endif
 }
 
-QLocale choose(const QStringList &preferred, QLocale::Language source,
-               const QList<QLocale::Language> &translations)
+QStringList translations(const QString &folder, const QString &name)
 {
-    const auto has = [&](QLocale::Language language) {
-        return language == source || translations.contains(language);
-    };
-    for (int i = 0; i < preferred.size(); ++i) {
-        QLocale locale(preferred[i]);
-        const QLocale::Language language = locale.language();
-        if (isC(preferred[i]) || language == QLocale::C)
-            continue;   // a name Qt does not know
-        QLocale::Language spoken = language;
-        if (!has(spoken))
-            spoken = readAlso(language);
-        if (spoken == QLocale::AnyLanguage || !has(spoken))
-            continue;
-        // A bare language ("en" in LANGUAGE) takes its territory from a
-        // later name of the same language ("en_GB.UTF-8" in LANG).
-        if (!preferred[i].contains(QLatin1Char('_'))) {
-            for (int j = i + 1; j < preferred.size(); ++j) {
-                const QLocale later(preferred[j]);
-                if (later.language() == language && preferred[j].contains(QLatin1Char('_'))) {
-                    locale = later;
-                    break;
-                }
-            }
-        }
-        return spoken == language ? locale : QLocale(spoken, locale.territory());
-    }
-    return QLocale(source);
-}
-
-QList<QLocale::Language> translations(const QString &folder, const QString &name)
-{
-    QList<QLocale::Language> languages;
+    QStringList codes;
     const QString prefix = name + QLatin1Char('_');
-    for (const QString &file : QDir(folder).entryList({prefix + QLatin1String("*.qm")}, QDir::Files)) {
-        const QString code = file.mid(prefix.size()).chopped(3);
-        const QLocale::Language language = QLocale(code).language();
-        if (language != QLocale::C)
-            languages << language;
-    }
-    return languages;
+    for (const QString &file : QDir(folder).entryList({prefix + QLatin1String("*.qm")}, QDir::Files))
+        codes << file.mid(prefix.size()).chopped(3);
+    return codes;
 }
 
 bool use(const QLocale &language, QLocale::Language source, const QString &folder,

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language a program speaks: the first of the user's languages that it
-// has, its own language when it has none of them; its translation built in
-// as a Qt resource; and the default locale, which Qt reports to a screen
-// reader so that it reads with a voice of that language.
+// The user's languages as the system gives them, the translations a program
+// has built in as Qt resources, and the installing of one of them with the
+// default locale, which Qt reports to a screen reader so that it reads with
+// a voice of that language. Which one to speak the program decides.
 #pragma once
 
-#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -23,17 +22,9 @@ namespace LanguageChoice {
 QStringList preferred(const std::function<QString(const char *)> &variable);
 QStringList preferred();
 
-// The first preferred language that is the program's own (source) or one of
-// its translations, in the territory given for it where one is ("en_GB");
-// the source language when there is none. A language that is neither
-// counts as one its readers read as well where the program has that one:
-// Nynorsk as Bokmål.
-QLocale choose(const QStringList &preferred, QLocale::Language source,
-               const QList<QLocale::Language> &translations);
-
-// The languages of the translations built in as the resources
-// folder/name_<language>.qm.
-QList<QLocale::Language> translations(const QString &folder, const QString &name);
+// The language codes of the translations built in as the resources
+// folder/name_<code>.qm: "de", "nb".
+QStringList translations(const QString &folder, const QString &name);
 
 // Speaks the language from now on: installs its built-in translation
 // (none for the source language) and makes it the default locale. False if

@@ -3,8 +3,8 @@
 #include "platform/messagebox.h"
 
 #include "platform/application.h"
-#include "platform/form.h"
 #include "platform/pushbutton.h"
+#include "platform/zoom.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -50,15 +50,15 @@ void MessageBox::show(const QString &text)
     // no stock icon beside "OK", which the style would give a standard one.
     // Qt's own translation of "OK" is not built in: the program gives its.
     auto *ok = new PushButton(&box);
-    ok->setCaption(caption());
+    ok->setText(caption());
     box.addButton(ok, QMessageBox::AcceptRole);
     // As large as the window the child is reading, however it is zoomed.
     // The text and the button each have a font of their kind, not the box's.
-    if (const qreal zoom = Form::activeZoom(); zoom != 1.0) {
+    if (const qreal zoom = Zoom::active(); zoom != 1.0) {
         for (QWidget *part : std::initializer_list<QWidget *>{
                  box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), ok}) {
             if (part)
-                part->setFont(Form::zoomedFont(part->font(), zoom));
+                part->setFont(Zoom::font(part->font(), zoom));
         }
     }
     box.setDefaultButton(ok);

@@ -22,8 +22,3 @@ public:
     using Handler = std::function<void(const QString &title, const QString &text)>;
     static void setHandler(Handler handler);
 };
-
-inline void showMessage(const QString &text)
-{
-    MessageBox::show(text);
-}

@@ -6,7 +6,6 @@
 
 #include "platform/buttonkeys.h"
 #include "platform/focusmark.h"
-#include "platform/form.h"
 #include "platform/zoom.h"
 
 #include <QKeyEvent>
@@ -60,7 +59,7 @@ void PushButton::paintEvent(QPaintEvent *)
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButton, option);
     if (FocusMark::shows(this)) {
-        const int ring = Zoom::pixels(2, Form::zoomOf(this));
+        const int ring = Zoom::pixels(2, Zoom::of(this));
         FocusMark::draw(painter, rect().adjusted(ring, ring, -ring, -ring), ring);
     }
 }

@@ -11,9 +11,6 @@ class PushButton : public QPushButton
 public:
     explicit PushButton(QWidget *parent = nullptr);
 
-    QString caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
-
     // While clicked() is being emitted: whether this click is the second of
     // a double-click, by the platform's double-click interval.
     bool clickEndsDoubleClick() const { return secondOfDoubleClick_; }

@@ -5,7 +5,6 @@
 
 #include "platform/buttonkeys.h"
 #include "platform/focusmark.h"
-#include "platform/form.h"
 #include "platform/zoom.h"
 
 #include <QPainter>
@@ -84,7 +83,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     // The ring over the bevel: the button is hardly larger than its glyph,
     // and the glyph, drawn last, stays whole.
-    const qreal zoom = Form::zoomOf(this);
+    const qreal zoom = Zoom::of(this);
     if (FocusMark::shows(this))
         FocusMark::draw(painter, rect(), Zoom::pixels(2, zoom));
 

@@ -19,9 +19,6 @@ public:
     QPixmap glyphFor(qreal devicePixelRatio) const;
     QSize glyphSize() const { return glyphSize_; }
 
-    QString hint() const { return toolTip(); }
-    void setHint(const QString &hint) { setToolTip(hint); }
-
     QSize sizeHint() const override;
 
 protected:

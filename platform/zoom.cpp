@@ -3,6 +3,10 @@
 // that zooming in and out again gives back exactly the designed pixels.
 #include "platform/zoom.h"
 
+#include <QApplication>
+#include <QVariant>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,9 +19,47 @@ constexpr std::array steps{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
 // Zooms closer than this are the same zoom.
 constexpr qreal tolerance = 1e-3;
 
+// The property a zooming window gives its zoom by.
+constexpr const char *zoomProperty = "zoom";
+
+bool zooms(const QWidget *window)
+{
+    return window->property(zoomProperty).isValid();
+}
+
 } // namespace
 
 namespace Zoom {
+
+qreal of(const QWidget *widget)
+{
+    for (const QWidget *window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (zooms(window))
+            return window->property(zoomProperty).toReal();
+    }
+    return 1.0;
+}
+
+qreal active()
+{
+    if (const QWidget *window = QApplication::activeWindow())
+        return of(window);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(),
+                                    [](const QWidget *window) { return window->isVisible() && zooms(window); });
+    return shown == windows.end() ? 1.0 : of(*shown);
+}
+
+QFont font(const QFont &designed, qreal zoom)
+{
+    QFont zoomed = designed;
+    if (designed.pixelSize() > 0)
+        zoomed.setPixelSize(pixels(designed.pixelSize(), zoom));
+    else
+        zoomed.setPointSizeF(designed.pointSizeF() * zoom);
+    return zoomed;
+}
 
 QRect scaled(const QRect &designed, qreal zoom)
 {

@@ -3,11 +3,26 @@
 // the steps of the zoom keys, and the largest zoom at which a size fits.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QSizeF>
 
+class QWidget;
+
 namespace Zoom {
+
+// The zoom of the window a widget lies in, or of the window that a dialog
+// (a message box) belongs to: a window that zooms its content says how much
+// in its "zoom" property. 1 elsewhere.
+qreal of(const QWidget *widget);
+
+// The zoom of the window being read: the active one, else the first window
+// shown that zooms.
+qreal active();
+
+// A font as large as the designed one at the zoom.
+QFont font(const QFont &designed, qreal zoom);
 
 // A designed rectangle at the zoom. Its edges are rounded rather than its
 // size, so that rectangles designed to meet, or to overlap by a pixel as

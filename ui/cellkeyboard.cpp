@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The next cell in a direction is the nearest visible one whose centre
-// lies that way, preferring the same row or column.
+// The keys are the window's; which cell lies where is the exercise's.
 #include "ui/cellkeyboard.h"
 
-#include "ui/mainwindow.h"
+#include "exercise/exercise.h"
+#include "platform/editbox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
+#include <utility>
 
-CellKeyboard::CellKeyboard(Tfm *window, const Table1<EditBox *, 20> &cells)
+CellKeyboard::CellKeyboard(QWidget *window, const Table1<EditBox *, 20> &cells, const Exercise &exercise,
+                           std::function<void()> announceQuestion)
     : QObject(window)
-    , window_(window)
     , cells_(cells)
+    , exercise_(exercise)
+    , announceQuestion_(std::move(announceQuestion))
 {
     for (EditBox *cell : cells_)
         cell->installEventFilter(this);
@@ -32,7 +33,7 @@ void CellKeyboard::focusChanged(QWidget *from, QWidget *to)
     // The cell's focus event, which knows the reason, came just before.
     if (from && !isCell(from) && isCell(to)
         && (lastReason_ == Qt::TabFocusReason || lastReason_ == Qt::BacktabFocusReason))
-        window_->announceQuestion();
+        announceQuestion_();
 }
 
 bool CellKeyboard::eventFilter(QObject *watched, QEvent *event)
@@ -48,45 +49,19 @@ bool CellKeyboard::eventFilter(QObject *watched, QEvent *event)
     if (key->modifiers() & ~(Qt::KeypadModifier))
         return false;
 
+    Direction direction;
     switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (event->type() == QEvent::KeyPress) {
-            if (EditBox *next = neighbour(cell, key->key()))
-                next->setFocus(Qt::OtherFocusReason);
-        }
-        return true;
-    default:
-        return false;
+    case Qt::Key_Left: direction = Direction::Left; break;
+    case Qt::Key_Right: direction = Direction::Right; break;
+    case Qt::Key_Up: direction = Direction::Up; break;
+    case Qt::Key_Down: direction = Direction::Down; break;
+    default: return false;
     }
-}
-
-EditBox *CellKeyboard::neighbour(EditBox *from, int key) const
-{
-    const QPoint origin = from->geometry().center();
-    EditBox *best = nullptr;
-    int bestCost = std::numeric_limits<int>::max();
-    for (EditBox *cell : cells_) {
-        if (cell == from || !cell->isVisible())
-            continue;
-        const QPoint d = cell->geometry().center() - origin;
-        int along = 0;
-        int across = 0;
-        switch (key) {
-        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
-        case Qt::Key_Right: along = d.x(); across = d.y(); break;
-        case Qt::Key_Up: along = -d.y(); across = d.x(); break;
-        default: along = d.y(); across = d.x(); break;
-        }
-        if (along <= 0)
-            continue;
-        const int cost = along + 4 * std::abs(across);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = cell;
-        }
+    if (event->type() == QEvent::KeyPress) {
+        const auto at = std::find(cells_.begin(), cells_.end(), cell);
+        const auto i = static_cast<std::uint8_t>(at - cells_.begin() + 1);
+        if (const std::uint8_t next = exercise_.neighbour(i, direction))
+            cells_[next]->setFocus(Qt::OtherFocusReason);
     }
-    return best;
+    return true;
 }

@@ -13,8 +13,10 @@ int main(int argc, char *argv[])
     setProgramIdentity();
     // In the user's language, before the window is made with its texts.
     useLanguage(userLanguage());
-    application.createForm(fm);
+    Tfm window;
+    fm = &window;
     // What the school chose, once, in the language the reasons are given in.
-    fm->exercise().setChoices(teacherChoices());
-    return application.run();
+    window.exercise().setChoices(teacherChoices());
+    window.show();
+    return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 
 #include "exercise/captions.h"
 #include "exercise/layout.h"
+#include "exercise/rules.h"
 #include "exercise/words.h"
 #include "platform/messagebox.h"
 #include "resources/pictures.h"
@@ -37,11 +38,20 @@ QString fromUtf8(const std::string &text)
 // Every control's parent is the window, which keeps it at its designed
 // place at every zoom.
 template <typename Control>
-Control *place(Control *control, const QString &name, const Rect &designed)
+Control *place(Control *control, const QString &name, const Rect &designed,
+               Form::Sizing sizing = Form::Sizing::Designed)
 {
     control->setObjectName(name);
-    static_cast<Form *>(control->parentWidget())->placeControl(control, toQRect(designed));
+    static_cast<Form *>(control->parentWidget())->placeControl(control, toQRect(designed), sizing);
     return control;
+}
+
+// A label sizes itself to its text, from its top-left corner, as the
+// window's labels are designed to.
+void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
 }
 
 // Comic Sans MS where it is installed; elsewhere (most Linux machines)
@@ -56,17 +66,23 @@ QString windowFontFamily()
     return QFontDatabase::families().contains(designed) ? designed : QStringLiteral("Comic Neue");
 }
 
-Label *createLabel(QWidget *parent, const char *name, const Rect &designed, const QString &caption)
+// Left-aligned, of plain text; a transparent one lets what lies under it
+// show through.
+QLabel *createLabel(QWidget *parent, const char *name, const Rect &designed, const QString &text,
+                    bool transparent = false)
 {
-    auto *label = place(new Label(parent), QString::fromLatin1(name), designed);
-    label->setCaption(caption);
-    return label;
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(!transparent);
+    label->setText(text);
+    return place(label, QString::fromLatin1(name), designed, Form::Sizing::ToContent);
 }
 
 PushButton *createButton(QWidget *parent, const char *name, const Rect &designed, Caption caption)
 {
     auto *button = place(new PushButton(parent), QString::fromLatin1(name), designed);
-    button->setCaption(fromUtf8(::caption(caption)));
+    button->setText(fromUtf8(::caption(caption)));
     return button;
 }
 
@@ -81,7 +97,7 @@ Tfm::Tfm(QWidget *parent)
     : Form(parent)
 {
     setObjectName(QStringLiteral("fm"));
-    setCaption(QStringLiteral("QUADRIVEL"));
+    setWindowTitle(QStringLiteral("QUADRIVEL"));
     setBounds(Layout::window.left, Layout::window.top, Layout::window.width, Layout::window.height);
     setWindowIcon(Pictures::windowIcon());
     QFont font(windowFontFamily());
@@ -89,29 +105,27 @@ Tfm::Tfm(QWidget *parent)
     font.setStyleStrategy(QFont::NoFontMerging);
     setFont(font);
 
-    consigne = createLabel(this, "consigne", Layout::consigne, fromUtf8(instructionOnScreen()));
-    consigne->setTransparent(true);
+    consigne = createLabel(this, "consigne", Layout::consigne, fromUtf8(instructionOnScreen()), true);
     consigne->hide();
 
     // A screen reader reviewing the screen reads the stacked fraction as it
     // is said: the digits, and the bar as "sur".
-    trait = createLabel(this, "trait", Layout::trait, QString::fromLatin1(Layout::bar));
-    trait->setTransparent(true);
+    trait = createLabel(this, "trait", Layout::trait, QString::fromLatin1(Layout::bar), true);
     trait->setAccessibleName(fromUtf8(::caption(Caption::TraitName)));
     trait->hide();
 
     nume = createLabel(this, "nume", Layout::nume, QStringLiteral(" "));
     deno = createLabel(this, "deno", Layout::deno, QString());
-    placerFraction();
+    placeFraction();
 
     felicit = createLabel(this, "felicit", Layout::felicit, fromUtf8(::caption(Caption::Felicit)));
     felicit->hide();
 
     speed = place(new SpeedButton(this), QStringLiteral("speed"), Layout::speed);
     speed->setGlyph(Pictures::paintPot(), Pictures::paintPotTwiceAsLarge());
-    speed->setHint(fromUtf8(::caption(Caption::SpeedHint)));
+    speed->setToolTip(fromUtf8(::caption(Caption::SpeedHint)));
     speed->setAccessibleName(fromUtf8(::caption(Caption::SpeedName)));
-    speed->setAccessibleDescription(speed->hint());
+    speed->setAccessibleDescription(speed->toolTip());
     speed->hide();
     connect(speed, &SpeedButton::clicked, this, &Tfm::speedClick);
 
@@ -129,10 +143,11 @@ Tfm::Tfm(QWidget *parent)
     quit = createButton(this, "quit", Layout::quit, Caption::Quit);
     connect(quit, &PushButton::clicked, this, &Tfm::quitClick);
 
-    Timer1 = new Timer(this);
+    Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &Timer::timer, this, &Tfm::Timer1Timer);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(congratulationMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &Tfm::Timer1Timer);
 
     // Tab order: the cells in number order, then the buttons. The paint
     // pot follows "Valider", beside which it sits.
@@ -151,30 +166,30 @@ Tfm::Tfm(QWidget *parent)
     announcer_ = new Announcer(this);
 
     FormCreate();
-    new CellKeyboard(this, cases);
+    new CellKeyboard(this, cases, exercise_, [this] { announceQuestion(); });
 }
 
 bool Tfm::event(QEvent *event)
 {
     const bool handled = Form::event(event);
     if (event->type() == QEvent::FontChange)
-        placerFraction();
+        placeFraction();
     return handled;
 }
 
 // The fraction's place in the instruction's gap, measured with the
 // window's font at its designed size.
-void Tfm::placerFraction()
+void Tfm::placeFraction()
 {
     if (!deno)
         return;   // the font is set before the labels are made
     const QFontMetrics metrics(designedFont());
-    const Layout::InstructionGap gap = Layout::gapOf(consigne->caption().toStdString());
+    const Layout::InstructionGap gap = Layout::gapOf(consigne->text().toStdString());
     const QString before = fromUtf8(gap.before);
     const int shift = Layout::fractionShift({metrics.horizontalAdvance(before),
                                              metrics.horizontalAdvance(before + fromUtf8(gap.gap)),
                                              metrics.horizontalAdvance(QLatin1Char(' ')),
-                                             metrics.horizontalAdvance(trait->caption()),
+                                             metrics.horizontalAdvance(trait->text()),
                                              metrics.horizontalAdvance(QStringLiteral("19")),
                                              metrics.horizontalAdvance(QStringLiteral("20"))});
     moveControl(trait, topLeft(Layout::trait) + QPoint(shift, 0));
@@ -224,18 +239,21 @@ void Tfm::afficherExercice(bool visible)
     }
 }
 
+void Tfm::paint(std::uint8_t i, TColor colour, TColor frame)
+{
+    cases[i]->setColour(toQColor(colour), colour == clWhite ? QColor() : toQColor(frame));
+}
+
 void Tfm::afficherQuestion(const QuestionShown &shown)
 {
-    for (std::uint8_t i = 1; i <= maxCells; ++i) {
-        cases[i]->setTag(0);
-        cases[i]->setColor(clWhite);
-    }
+    for (std::uint8_t i = 1; i <= maxCells; ++i)
+        paint(i, clWhite, clWhite);
     const TQuestion &q = shown.question;
     for (std::uint8_t i = commonCells + 1; i <= maxCells; ++i)
         cases[i]->setVisible(inShape(q.nbCases, i));
 
-    nume->setCaption(QString::number(q.numerateur));
-    deno->setCaption(QString::number(q.denominateur));
+    setLabelText(nume, QString::number(q.numerateur));
+    setLabelText(deno, QString::number(q.denominateur));
 
     // For a screen reader: the instruction with the fraction in words and the
     // size, and the question said as it appears.
@@ -250,7 +268,7 @@ void Tfm::questionSuivante()
 {
     const Next next = exercise_.questionSuivante();
     if (next.ended) {
-        showMessage(fromUtf8(next.endMessage));
+        MessageBox::show(fromUtf8(next.endMessage));
         afficherExercice(false);
     } else {
         afficherQuestion(next.question);
@@ -277,8 +295,7 @@ void Tfm::Edit1Click(EditBox *Sender)
     const CellChange change = exercise_.toggle(i);
     if (!change.changed)
         return;
-    cases[i]->setTag(change.coloured ? 1 : 0);
-    cases[i]->setColor(change.color);
+    paint(i, change.colour, change.frame);
     // The cell itself says it is coloured or not; how many are is said here.
     announce(change.announcement);
 }
@@ -289,10 +306,8 @@ void Tfm::speedClick()
     if (!filled.changed)
         return;
     for (std::uint8_t i = 1; i <= maxCells; ++i) {
-        if (exercise_.coloured(i)) {
-            cases[i]->setColor(filled.color);
-            cases[i]->setTag(1);
-        }
+        if (exercise_.coloured(i))
+            paint(i, filled.colour, filled.frame);
     }
     announce(filled.announcement);
 }
@@ -313,11 +328,13 @@ void Tfm::validClick()
     case Verdict::Right:
         felicit->setVisible(true);
         announce(answer.message);   // before the next question is read
-        Timer1->setEnabled(true);
+        // A second right answer within the second leaves it running.
+        if (!Timer1->isActive())
+            Timer1->start();
         break;
     case Verdict::TryAgain:
     case Verdict::Wrong:
-        showMessage(fromUtf8(answer.message));
+        MessageBox::show(fromUtf8(answer.message));
         break;
     }
     if (answer.movesOn)
@@ -332,7 +349,12 @@ void Tfm::quitClick()
 void Tfm::Timer1Timer()
 {
     felicit->setVisible(false);
-    Timer1->setEnabled(false);
+    Timer1->stop();
+}
+
+QColor toQColor(TColor colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 void Tfm::announce(const std::string &text)

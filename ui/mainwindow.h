@@ -7,10 +7,12 @@
 #include "platform/announcer.h"
 #include "platform/editbox.h"
 #include "platform/form.h"
-#include "platform/label.h"
 #include "platform/pushbutton.h"
 #include "platform/speedbutton.h"
-#include "platform/timer.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QTimer>
 
 #include <string>
 
@@ -23,15 +25,15 @@ public:
 
     EditBox *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
         *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19, *Edit20;
-    Label *consigne = nullptr;
+    QLabel *consigne = nullptr;
     PushButton *nouveau;
     PushButton *valid;
     PushButton *quit;
-    Label *trait = nullptr;
-    Label *nume = nullptr;
-    Label *deno = nullptr;
-    Label *felicit;
-    Timer *Timer1;
+    QLabel *trait = nullptr;
+    QLabel *nume = nullptr;
+    QLabel *deno = nullptr;
+    QLabel *felicit;
+    QTimer *Timer1;
     SpeedButton *speed;
 
 public slots:
@@ -75,11 +77,15 @@ private:
     static EditBox *Tfm::*const cellFields[20];
 
     EditBox *createCell(int number);
-    void placerFraction();
+    void placeFraction();
+    void paint(std::uint8_t i, TColor colour, TColor frame);
 
     Exercise exercise_;
     Announcer *announcer_;
 };
 
-// The main window, created once by the application.
+// The main window, which main() makes once.
 extern Tfm *fm;
+
+// An exercise's colour as Qt draws it.
+QColor toQColor(TColor colour);

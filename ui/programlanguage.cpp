@@ -4,6 +4,7 @@
 #include "ui/programlanguage.h"
 
 #include "exercise/captions.h"
+#include "exercise/language.h"
 #include "exercise/translator.h"
 #include "platform/languagechoice.h"
 #include "platform/messagebox.h"
@@ -24,8 +25,20 @@ std::string translateWithQt(const char *context, const char *text, int number)
 
 QLocale userLanguage()
 {
-    return LanguageChoice::choose(LanguageChoice::preferred(), QLocale::French,
-                                  LanguageChoice::translations(folder, name));
+    return chosenLanguage(LanguageChoice::preferred());
+}
+
+QLocale chosenLanguage(const QStringList &preferred)
+{
+    std::vector<std::string> available;
+    for (const QString &code : LanguageChoice::translations(folder, name))
+        available.push_back(code.toStdString());
+    std::vector<std::string> tags;
+    for (const QString &tag : preferred)
+        tags.push_back(tag.toStdString());
+    const Language chosen = chooseLanguage(available, tags);
+    const std::string locale = chosen.territory.empty() ? chosen.code : chosen.code + '_' + chosen.territory;
+    return QLocale(QString::fromStdString(locale));
 }
 
 bool useLanguage(const QLocale &language)

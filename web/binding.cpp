@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's one door into the exercise, compiled with it to WebAssembly:
-// each operation of the exercise, its texts and its layout, given to the
-// page's code as plain objects. Nothing is decided here; what the window
-// reads from the exercise's structs, the page reads from these objects.
+// the exercise's records, its operations, its texts and its layout, as
+// embind gives them to JavaScript. What the window reads from the
+// exercise's structs, the page reads from the same structs here; the
+// records that hold lists are made into arrays by hand.
 #include "exercise/captions.h"
 #include "exercise/choices.h"
 #include "exercise/exercise.h"
+#include "exercise/language.h"
 #include "exercise/layout.h"
 #include "exercise/rules.h"
 #include "exercise/teacherpage.h"
@@ -16,7 +18,6 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -26,138 +27,118 @@ using emscripten::val;
 
 namespace {
 
-// The translation in use, each text by its context and French source, with
-// its forms: one, or two for a text with plural forms.
-std::map<std::pair<std::string, std::string>, std::vector<std::string>> translation;
-
-// Every language the page carries sets one apart from all other numbers,
-// as Qt's rules for them do: the first form for 1, the second for the rest.
-// The page's build refuses a language whose translations have other forms.
-std::string translateFromTable(const char *context, const char *text, int number)
+template <typename T>
+val array(const std::vector<T> &values)
 {
-    const auto found = translation.find({context, text});
-    if (found == translation.end() || found->second.empty())
-        return text;
-    const std::vector<std::string> &forms = found->second;
-    const std::size_t form = number >= 0 && number != 1 ? 1 : 0;
-    return forms[std::min(form, forms.size() - 1)];
+    val list = val::array();
+    for (const T &v : values)
+        list.call<void>("push", v);
+    return list;
+}
+
+val numbers(const std::vector<std::uint8_t> &values)
+{
+    return array(std::vector<int>(values.begin(), values.end()));
 }
 
 // Installs a translation: an array of [context, French text, forms...];
 // an empty one goes back to French, the exercise's own language.
 void useTranslation(const val &entries)
 {
-    translation.clear();
+    std::vector<TranslatedText> table;
     const auto count = entries["length"].as<unsigned>();
     for (unsigned i = 0; i < count; ++i) {
         const val entry = entries[i];
         const auto size = entry["length"].as<unsigned>();
-        std::vector<std::string> forms;
+        TranslatedText text{entry[0].as<std::string>(), entry[1].as<std::string>(), {}};
         for (unsigned k = 2; k < size; ++k)
-            forms.push_back(entry[k].as<std::string>());
-        translation[{entry[0].as<std::string>(), entry[1].as<std::string>()}] = std::move(forms);
+            text.forms.push_back(entry[k].as<std::string>());
+        table.push_back(std::move(text));
     }
-    setTranslator(translation.empty() ? nullptr : &translateFromTable);
+    useTranslationTable(std::move(table));
 }
 
-// A colour as CSS writes it: TColor is 0x00BBGGRR.
-std::string cssColor(TColor color)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", unsigned(color & 0xFF), unsigned((color >> 8) & 0xFF),
-                  unsigned((color >> 16) & 0xFF));
-    return text;
-}
+// The names the page knows the texts by.
+constexpr std::pair<const char *, Caption> captions[] = {
+    {"nouveau", Caption::Nouveau}, {"valid", Caption::Valid},         {"quit", Caption::Quit},
+    {"felicit", Caption::Felicit}, {"speedHint", Caption::SpeedHint}, {"speedName", Caption::SpeedName},
+    {"traitName", Caption::TraitName}, {"ok", Caption::Ok},           {"closed", Caption::Closed},
+};
 
-val rect(const Rect &r)
+constexpr std::pair<const char *, TeacherText> teacherTexts[] = {
+    {"link", TeacherText::Link},
+    {"title", TeacherText::Title},
+    {"intro", TeacherText::Intro},
+    {"ignored", TeacherText::Ignored},
+    {"rectanglesHelp", TeacherText::RectanglesHelp},
+    {"denominatorsHelp", TeacherText::DenominatorsHelp},
+    {"unavailable", TeacherText::Unavailable},
+    {"nothingTicked", TeacherText::NothingTicked},
+    {"potBox", TeacherText::PotBox},
+    {"language", TeacherText::Language},
+    {"browserLanguage", TeacherText::BrowserLanguage},
+    {"address", TeacherText::Address},
+    {"copy", TeacherText::Copy},
+    {"copied", TeacherText::Copied},
+    {"copyRefused", TeacherText::CopyRefused},
+    {"try", TeacherText::Try},
+    {"qr", TeacherText::Qr},
+    {"qrHelp", TeacherText::QrHelp},
+    {"back", TeacherText::Back},
+};
+
+constexpr std::pair<const char *, ChoiceWords> choiceTexts[] = {
+    {"rectangles", ChoiceWords::Rectangles}, {"denominators", ChoiceWords::Denominators},
+    {"questions", ChoiceWords::Questions},   {"questionsHelp", ChoiceWords::QuestionsHelp},
+    {"pot", ChoiceWords::Pot},               {"potHelp", ChoiceWords::PotHelp},
+};
+
+// The texts the page shows, in the language installed.
+val texts()
 {
     val object = val::object();
-    object.set("left", r.left);
-    object.set("top", r.top);
-    object.set("width", r.width);
-    object.set("height", r.height);
+    for (const auto &[name, which] : captions)
+        object.set(name, caption(which));
+    object.set("instruction", instructionOnScreen());
+    std::vector<std::string> names;
+    for (std::uint8_t i = 1; i <= maxCells; ++i) {
+        const CellPlace place = placeOfCell(i);
+        names.push_back(cellName(place.row + 1, place.column + 1));
+    }
+    object.set("cellNames", array(names));
+    object.set("teacherLink", teacherText(TeacherText::Link));
     return object;
 }
 
-val question(const QuestionShown &shown)
+// The boxes a teacher may tick: a value and its label each.
+template <typename Label>
+val boxes(const std::vector<std::uint8_t> &values, Label label)
 {
-    const TQuestion &q = shown.question;
-    val object = val::object();
-    object.set("number", shown.number);
-    object.set("nbCases", q.nbCases);
-    object.set("numerateur", q.numerateur);
-    object.set("denominateur", q.denominateur);
-    object.set("color", cssColor(q.couleur));
-    object.set("instruction", shown.instruction);
-    object.set("announcement", shown.announcement);
-    // Which of the twenty cells the question's rectangle shows, cell 1 first.
-    val cells = val::array();
-    for (std::uint8_t i = 1; i <= maxCells; ++i)
-        cells.call<void>("push", inShape(q.nbCases, i));
-    object.set("cells", cells);
-    return object;
-}
-
-val numbers(const std::vector<std::uint8_t> &values)
-{
-    val array = val::array();
-    for (std::uint8_t v : values)
-        array.call<void>("push", int(v));
-    return array;
+    val list = val::array();
+    for (std::uint8_t v : values) {
+        val box = val::object();
+        box.set("value", int(v));
+        box.set("label", label(v));
+        list.call<void>("push", box);
+    }
+    return list;
 }
 
 // The words of the teacher's page: the settings' names and help, each
 // rectangle and denominator a teacher may tick, and the page's own texts.
-val teacherTexts(const val &codes)
+val teacherPage(const val &codes)
 {
-    const auto languages = emscripten::vecFromJSArray<std::string>(codes);
     val object = val::object();
-    const auto set = [&](const char *name, const std::string &text) { object.set(name, text); };
-    set("link", teacherText(TeacherText::Link));
-    set("title", teacherText(TeacherText::Title));
-    set("intro", teacherText(TeacherText::Intro));
-    set("ignored", teacherText(TeacherText::Ignored));
-    set("rectangles", choiceWords(ChoiceWords::Rectangles));
-    set("rectanglesHelp", teacherText(TeacherText::RectanglesHelp));
-    set("denominators", choiceWords(ChoiceWords::Denominators));
-    set("denominatorsHelp", teacherText(TeacherText::DenominatorsHelp));
-    set("unavailable", teacherText(TeacherText::Unavailable));
-    set("nothingTicked", teacherText(TeacherText::NothingTicked));
-    set("questions", choiceWords(ChoiceWords::Questions));
-    set("questionsHelp", choiceWords(ChoiceWords::QuestionsHelp));
-    set("pot", choiceWords(ChoiceWords::Pot));
-    set("potHelp", choiceWords(ChoiceWords::PotHelp));
-    set("potBox", teacherText(TeacherText::PotBox));
-    set("language", teacherText(TeacherText::Language));
-    set("browserLanguage", teacherText(TeacherText::BrowserLanguage));
-    set("address", teacherText(TeacherText::Address));
-    set("copy", teacherText(TeacherText::Copy));
-    set("copied", teacherText(TeacherText::Copied));
-    set("copyRefused", teacherText(TeacherText::CopyRefused));
-    set("try", teacherText(TeacherText::Try));
-    set("qr", teacherText(TeacherText::Qr));
-    set("qrHelp", teacherText(TeacherText::QrHelp));
-    set("back", teacherText(TeacherText::Back));
+    for (const auto &[name, which] : teacherTexts)
+        object.set(name, teacherText(which));
+    for (const auto &[name, which] : choiceTexts)
+        object.set(name, choiceWords(which));
     const Choices design;
-    val rectangles = val::array();
-    for (std::uint8_t n : design.rectangles) {
-        val box = val::object();
-        box.set("value", int(n));
-        box.set("label", rectangleLabel(n));
-        rectangles.call<void>("push", box);
-    }
-    object.set("rectangleBoxes", rectangles);
-    val denominators = val::array();
-    for (std::uint8_t d : design.denominators) {
-        val box = val::object();
-        box.set("value", int(d));
-        box.set("label", denominatorLabel(d));
-        denominators.call<void>("push", box);
-    }
-    object.set("denominatorBoxes", denominators);
+    object.set("rectangleBoxes", boxes(design.rectangles, rectangleLabel));
+    object.set("denominatorBoxes", boxes(design.denominators, denominatorLabel));
     object.set("questionsRange", numbers({1, maxQuestions}));
     val names = val::array();
-    for (const std::string &code : languages) {
+    for (const std::string &code : emscripten::vecFromJSArray<std::string>(codes)) {
         val language = val::object();
         language.set("code", code);
         language.set("name", languageName(code));
@@ -173,12 +154,9 @@ val teacherTexts(const val &codes)
 ReadChoices readFrom(const val &settings)
 {
     std::map<std::string, std::string> given;
-    const val names = val::global("Object").call<val>("keys", settings);
-    const auto count = names["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) {
-        const std::string name = names[i].as<std::string>();
+    for (const std::string &name :
+         emscripten::vecFromJSArray<std::string>(val::global("Object").call<val>("keys", settings)))
         given[name] = settings[name].as<std::string>();
-    }
     return readChoices(given);
 }
 
@@ -191,10 +169,7 @@ val chosen(const ReadChoices &read)
     object.set("denominators", numbers(read.choices.denominators));
     object.set("questions", int(read.choices.questions));
     object.set("pot", read.choices.pot);
-    val reasons = val::array();
-    for (const std::string &reason : read.reasons)
-        reasons.call<void>("push", reason);
-    object.set("reasons", reasons);
+    object.set("reasons", array(read.reasons));
     object.set("address", addressOf(read.choices));
     return object;
 }
@@ -202,30 +177,6 @@ val chosen(const ReadChoices &read)
 val readChoicesOf(const val &settings)
 {
     return chosen(readFrom(settings));
-}
-
-// The texts the page shows, in the language installed.
-val texts()
-{
-    val object = val::object();
-    object.set("nouveau", caption(Caption::Nouveau));
-    object.set("valid", caption(Caption::Valid));
-    object.set("quit", caption(Caption::Quit));
-    object.set("felicit", caption(Caption::Felicit));
-    object.set("speedHint", caption(Caption::SpeedHint));
-    object.set("speedName", caption(Caption::SpeedName));
-    object.set("traitName", caption(Caption::TraitName));
-    object.set("ok", caption(Caption::Ok));
-    object.set("closed", caption(Caption::Closed));
-    object.set("instruction", instructionOnScreen());
-    val names = val::array();
-    for (std::uint8_t i = 1; i <= maxCells; ++i) {
-        const CellPlace place = placeOfCell(i);
-        names.call<void>("push", cellName(place.row + 1, place.column + 1));
-    }
-    object.set("cellNames", names);
-    object.set("teacherLink", teacherText(TeacherText::Link));
-    return object;
 }
 
 // The designed places of the controls, in the window's pixels.
@@ -236,37 +187,58 @@ val layout()
     object.set("height", Layout::window.height);
     object.set("fontPixels", Layout::fontPixels);
     object.set("bar", std::string(Layout::bar));
-    object.set("consigne", rect(Layout::consigne));
-    object.set("trait", rect(Layout::trait));
-    object.set("nume", rect(Layout::nume));
-    object.set("deno", rect(Layout::deno));
-    object.set("felicit", rect(Layout::felicit));
-    object.set("speed", rect(Layout::speed));
-    object.set("nouveau", rect(Layout::nouveau));
-    object.set("valid", rect(Layout::valid));
-    object.set("quit", rect(Layout::quit));
-    val cells = val::array();
+    object.set("commonCells", int(commonCells));
+    object.set("congratulationMilliseconds", congratulationMilliseconds);
+    const std::pair<const char *, Rect> controls[] = {
+        {"consigne", Layout::consigne}, {"trait", Layout::trait}, {"nume", Layout::nume},
+        {"deno", Layout::deno},         {"felicit", Layout::felicit}, {"speed", Layout::speed},
+        {"nouveau", Layout::nouveau},   {"valid", Layout::valid},     {"quit", Layout::quit},
+    };
+    for (const auto &[name, place] : controls)
+        object.set(name, place);
+    std::vector<Rect> cells;
     for (std::uint8_t i = 1; i <= maxCells; ++i)
-        cells.call<void>("push", rect(Layout::cell(i)));
-    object.set("cells", cells);
+        cells.push_back(Layout::cell(i));
+    object.set("cells", array(cells));
     return object;
 }
 
-val gapOf(const std::string &instruction)
+// The page's language rule, for its first frame, which comes before the
+// engine: the codes that mean each of its languages.
+val languageRule(const val &available)
 {
-    const Layout::InstructionGap gap = Layout::gapOf(instruction);
-    val object = val::object();
-    object.set("before", gap.before);
-    object.set("gap", gap.gap);
-    return object;
+    const LanguageTable table = languageTable(emscripten::vecFromJSArray<std::string>(available));
+    val codes = val::object();
+    for (const auto &[code, language] : table.codes)
+        codes.set(code, language);
+    val rule = val::object();
+    rule.set("codes", codes);
+    rule.set("separators", table.separators);
+    rule.set("source", table.source);
+    return rule;
+}
+
+std::string languageOfTag(const std::string &tag)
+{
+    return languageOf(tag);
+}
+
+std::string chooseLanguageOf(const val &available, const val &preferred, const std::string &requested)
+{
+    return chooseLanguage(emscripten::vecFromJSArray<std::string>(available),
+                          emscripten::vecFromJSArray<std::string>(preferred), requested)
+        .code;
 }
 
 // Widths measured in the page's font, in the window's pixels.
-int fractionShift(const val &widths)
+int fractionShift(const Layout::FractionWidths &widths)
 {
-    return Layout::fractionShift({widths["before"].as<int>(), widths["throughGap"].as<int>(),
-                                  widths["space"].as<int>(), widths["bar"].as<int>(),
-                                  widths["numerator"].as<int>(), widths["denominator"].as<int>()});
+    return Layout::fractionShift(widths);
+}
+
+std::uint8_t cellIn(int i)
+{
+    return std::uint8_t(std::clamp(i, 0, 255));
 }
 
 // The series being played, as the page's handlers drive it.
@@ -285,85 +257,109 @@ public:
         return chosen(read);
     }
     bool pot() const { return exercise_.choices().pot; }
-    bool running() const { return exercise_.running(); }
-    bool coloured(int i) const { return exercise_.coloured(std::uint8_t(i)); }
+    bool coloured(int i) const { return exercise_.coloured(cellIn(i)); }
+    int neighbour(int i, Direction direction) const { return exercise_.neighbour(cellIn(i), direction); }
     bool wouldBeEmptyFirstAnswer() const { return exercise_.wouldBeEmptyFirstAnswer(); }
     int score() const { return exercise_.score; }
 
-    val start() { return question(exercise_.start()); }
-
-    val toggle(int i)
-    {
-        const CellChange change = exercise_.toggle(std::uint8_t(std::clamp(i, 0, 255)));
-        val object = val::object();
-        object.set("changed", change.changed);
-        object.set("cell", change.cell);
-        object.set("coloured", change.coloured);
-        object.set("color", cssColor(change.color));
-        object.set("count", change.count);
-        object.set("announcement", change.announcement);
-        return object;
-    }
-
-    val fill()
-    {
-        const Filled filled = exercise_.fill();
-        val object = val::object();
-        object.set("changed", filled.changed);
-        object.set("color", cssColor(filled.color));
-        object.set("count", filled.count);
-        object.set("announcement", filled.announcement);
-        val cells = val::array();
-        for (std::uint8_t i = 1; i <= maxCells; ++i)
-            cells.call<void>("push", exercise_.coloured(i));
-        object.set("cells", cells);
-        return object;
-    }
-
-    val validate()
-    {
-        const Answer answer = exercise_.validate();
-        val object = val::object();
-        object.set("verdict", std::string(verdictName(answer.verdict)));
-        object.set("points", answer.points);
-        object.set("message", answer.message);
-        object.set("movesOn", answer.movesOn);
-        return object;
-    }
-
-    val questionSuivante()
-    {
-        const Next next = exercise_.questionSuivante();
-        val object = val::object();
-        object.set("ended", next.ended);
-        object.set("endMessage", next.endMessage);
-        object.set("finalScore", next.finalScore);
-        object.set("question", next.question.number ? question(next.question) : val::null());
-        return object;
-    }
+    QuestionShown start() { return exercise_.start(); }
+    CellChange toggle(int i) { return exercise_.toggle(cellIn(i)); }
+    Filled fill() { return exercise_.fill(); }
+    Answer validate() { return exercise_.validate(); }
+    Next questionSuivante() { return exercise_.questionSuivante(); }
 
 private:
     Exercise exercise_;
 };
 
+bool inShapeOf(int nbCases, int i)
+{
+    return inShape(cellIn(nbCases), cellIn(i));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(quadrivel)
 {
-    emscripten::function("useTranslation", &useTranslation);
-    emscripten::function("texts", &texts);
-    emscripten::function("layout", &layout);
-    emscripten::function("gapOf", &gapOf);
-    emscripten::function("fractionShift", &fractionShift);
-    emscripten::function("readChoices", &readChoicesOf);
-    emscripten::function("teacherTexts", &teacherTexts);
-    emscripten::class_<Play>("Play")
+    using namespace emscripten;
+    value_object<Rect>("Rect")
+        .field("left", &Rect::left)
+        .field("top", &Rect::top)
+        .field("width", &Rect::width)
+        .field("height", &Rect::height);
+    value_object<Layout::FractionWidths>("FractionWidths")
+        .field("before", &Layout::FractionWidths::before)
+        .field("throughGap", &Layout::FractionWidths::throughGap)
+        .field("space", &Layout::FractionWidths::space)
+        .field("bar", &Layout::FractionWidths::bar)
+        .field("numerator", &Layout::FractionWidths::numerator)
+        .field("denominator", &Layout::FractionWidths::denominator);
+    value_object<Layout::InstructionGap>("InstructionGap")
+        .field("before", &Layout::InstructionGap::before)
+        .field("gap", &Layout::InstructionGap::gap);
+    value_object<TQuestion>("TQuestion")
+        .field("nbCases", &TQuestion::nbCases)
+        .field("numerateur", &TQuestion::numerateur)
+        .field("denominateur", &TQuestion::denominateur)
+        .field("couleur", &TQuestion::couleur);
+    value_object<QuestionShown>("QuestionShown")
+        .field("number", &QuestionShown::number)
+        .field("question", &QuestionShown::question)
+        .field("instruction", &QuestionShown::instruction)
+        .field("announcement", &QuestionShown::announcement);
+    value_object<CellChange>("CellChange")
+        .field("changed", &CellChange::changed)
+        .field("cell", &CellChange::cell)
+        .field("coloured", &CellChange::coloured)
+        .field("colour", &CellChange::colour)
+        .field("frame", &CellChange::frame)
+        .field("count", &CellChange::count)
+        .field("announcement", &CellChange::announcement);
+    value_object<Filled>("Filled")
+        .field("changed", &Filled::changed)
+        .field("colour", &Filled::colour)
+        .field("frame", &Filled::frame)
+        .field("count", &Filled::count)
+        .field("announcement", &Filled::announcement);
+    enum_<Verdict>("Verdict")
+        .value(verdictName(Verdict::None), Verdict::None)
+        .value(verdictName(Verdict::Right), Verdict::Right)
+        .value(verdictName(Verdict::TryAgain), Verdict::TryAgain)
+        .value(verdictName(Verdict::Wrong), Verdict::Wrong);
+    value_object<Answer>("Answer")
+        .field("verdict", &Answer::verdict)
+        .field("points", &Answer::points)
+        .field("message", &Answer::message)
+        .field("movesOn", &Answer::movesOn);
+    value_object<Next>("Next")
+        .field("ended", &Next::ended)
+        .field("endMessage", &Next::endMessage)
+        .field("finalScore", &Next::finalScore)
+        .field("question", &Next::question);
+    enum_<Direction>("Direction")
+        .value("left", Direction::Left)
+        .value("right", Direction::Right)
+        .value("up", Direction::Up)
+        .value("down", Direction::Down);
+
+    function("useTranslation", &useTranslation);
+    function("texts", &texts);
+    function("layout", &layout);
+    function("languageRule", &languageRule);
+    function("chooseLanguage", &chooseLanguageOf);
+    function("languageOf", &languageOfTag);
+    function("gapOf", &Layout::gapOf);
+    function("fractionShift", &fractionShift);
+    function("inShape", &inShapeOf);
+    function("readChoices", &readChoicesOf);
+    function("teacherTexts", &teacherPage);
+    class_<Play>("Play")
         .constructor<>()
         .function("randomizeWith", &Play::randomizeWith)
         .function("setChoices", &Play::setChoices)
         .function("pot", &Play::pot)
-        .function("running", &Play::running)
         .function("coloured", &Play::coloured)
+        .function("neighbour", &Play::neighbour)
         .function("wouldBeEmptyFirstAnswer", &Play::wouldBeEmptyFirstAnswer)
         .function("score", &Play::score)
         .function("start", &Play::start)

@@ -34,7 +34,7 @@ import zlib
 FIRST_MODULES = ['language.js', 'inflate.js', 'boot.js']
 # The rest of the page's code, and the teacher's page, which the first
 # frame does not need either.
-MODULES = ['language.js', 'colors.js', 'announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js',
+MODULES = ['announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js',
            'qrcode.js', 'teacher.js']
 
 # The languages whose plural forms the engine's binding knows: one form for
@@ -146,7 +146,8 @@ def page_code(web_dir, modules):
 
 def prepared(engine_js, tables):
     """What the page shows before its engine is loaded, asked of the very
-    engine at build time: the layout, and the texts in every language."""
+    engine at build time: the layout, the texts in every language, and its
+    rule for choosing among them."""
     node = shutil.which('node') or sys.exit('node is needed to ask the engine for its texts')
     ask = ('const tables = JSON.parse(require("fs").readFileSync(0, "utf8"));'
            'const wasmBinary = require("fs").readFileSync(process.argv[1].replace(/[.]js$/, ".wasm"));'
@@ -154,7 +155,8 @@ def prepared(engine_js, tables):
            '  const texts = {};'
            '  for (const [language, table] of Object.entries(tables)) {'
            '    engine.useTranslation(table); texts[language] = engine.texts(); }'
-           '  process.stdout.write(JSON.stringify({ layout: engine.layout(), texts }));'
+           '  const language = engine.languageRule(Object.keys(tables));'
+           '  process.stdout.write(JSON.stringify({ layout: engine.layout(), texts, language }));'
            '});')
     answer = subprocess.run([node, '-e', ask, os.path.abspath(engine_js)], input=json.dumps(tables),
                             capture_output=True, text=True, check=True)
@@ -237,7 +239,7 @@ def main():
     rest = minified(rest)
     rest_bytes = rest.encode('utf-8')
     first = {'width': given['layout']['width'], 'height': given['layout']['height'], 'captions': captions,
-             'font': base64.b64encode(first_font).decode('ascii')}
+             'language': given['language'], 'font': base64.b64encode(first_font).decode('ascii')}
     script = minified('(function (first) {\n\'use strict\';\n%sboot(first);\n})(%s);\n'
                       % (page_code(web_dir, FIRST_MODULES), compact(first)))
     for text in (script, rest):

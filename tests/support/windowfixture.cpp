@@ -101,7 +101,7 @@ int WindowFixture::colouredCells()
 {
     int n = 0;
     for (EditBox *cell : fm->cases)
-        n += cell->tag();
+        n += cell->isColoured() ? 1 : 0;
     return n;
 }
 

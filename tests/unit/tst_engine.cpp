@@ -73,8 +73,8 @@ public:
         QVERIFY(change.changed);
         QCOMPARE(change.cell, cell);
         QCOMPARE(change.coloured, !before);
-        QCOMPARE(change.color, before ? clWhite : e.question().couleur);
-        QCOMPARE(e.colorOf(cell), change.color);
+        QCOMPARE(change.colour, before ? clWhite : e.question().couleur);
+        QCOMPARE(e.colourOf(cell), change.colour);
         coloured += before ? -1 : 1;
         QCOMPARE(int(change.count), coloured);
         QCOMPARE(int(e.nbColoriees), coloured);
@@ -94,7 +94,7 @@ public:
         const int n = e.question().nbCases;
         QVERIFY(filled.changed);
         QCOMPARE(int(filled.count), n);
-        QCOMPARE(filled.color, e.question().couleur);
+        QCOMPARE(filled.colour, e.question().couleur);
         QCOMPARE(qs(filled.announcement),
                  QStringLiteral("Tout le rectangle est colorié, %1 cases coloriées sur %1.").arg(n));
         const std::vector<std::uint8_t> cells = cellsOf(n);

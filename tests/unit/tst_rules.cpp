@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the exercise on every question the draw can make: the shape,
-// the expected count, the points, the messages and the fraction in words.
+// the cell an arrow goes to, the frame of a coloured cell, the expected
+// count, the points, the messages and the fraction in words.
+#include "exercise/colours.h"
 #include "exercise/rules.h"
 #include "exercise/series.h"
 #include "exercise/words.h"
 #include "tests/support/questiontable.h"
 
+#include <QColor>
 #include <QSet>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Direction)
 
 class TestRules : public QObject
 {
@@ -16,6 +21,11 @@ class TestRules : public QObject
 private slots:
     void shapes_data();
     void shapes();
+    void neighbours_data();
+    void neighbours();
+    void frameColours_data();
+    void frameColours();
+    void frameColourAsTheWindowDrewIt();
     void expectedCount_data();
     void expectedCount();
     void pointsAndEnd();
@@ -53,31 +63,144 @@ void TestRules::shapes()
     QCOMPARE(shown.size(), nbCases);
 }
 
-void TestRules::expectedCount_data()
+void TestRules::neighbours_data()
 {
     QTest::addColumn<int>("nbCases");
-    QTest::addColumn<int>("numerator");
-    QTest::addColumn<int>("denominator");
-    QTest::addColumn<int>("expected");
-    // Every question the draw can make: 104 rows.
-    for (const auto &[size, denominators] : denominatorsBySize) {
-        for (int d : denominators) {
-            for (int n = 1; n < d; ++n) {
-                QTest::addRow("%d/%d of %d", n, d, size) << size << n << d << size * n / d;
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<int>("neighbour");   // 0: none
+    using enum Direction;
+    // Within the four rows of four.
+    QTest::newRow("12: right from 1") << 12 << 1 << Right << 2;
+    QTest::newRow("12: down from 1") << 12 << 1 << Down << 5;
+    QTest::newRow("12: left from 6") << 12 << 6 << Left << 5;
+    QTest::newRow("12: up from 6") << 12 << 6 << Up << 2;
+    // At the edges, nowhere.
+    QTest::newRow("12: left from 1") << 12 << 1 << Left << 0;
+    QTest::newRow("12: up from 1") << 12 << 1 << Up << 0;
+    QTest::newRow("12: right from 4") << 12 << 4 << Right << 0;
+    QTest::newRow("12: down from 9") << 12 << 9 << Down << 0;
+    QTest::newRow("12: right from 12") << 12 << 12 << Right << 0;
+    // The fifth column, 17 to 20, beside 4, 8, 12 and 16.
+    QTest::newRow("15: right from 4") << 15 << 4 << Right << 17;
+    QTest::newRow("15: right from 12") << 15 << 12 << Right << 19;
+    QTest::newRow("15: left from 18") << 15 << 18 << Left << 8;
+    QTest::newRow("15: down from 17") << 15 << 17 << Down << 18;
+    QTest::newRow("15: down from 19") << 15 << 19 << Down << 0;
+    QTest::newRow("15: down from 12") << 15 << 12 << Down << 0;
+    QTest::newRow("16: down from 12") << 16 << 12 << Down << 16;
+    QTest::newRow("16: right from 16") << 16 << 16 << Right << 0;
+    QTest::newRow("16: up from 13") << 16 << 13 << Up << 9;
+    QTest::newRow("20: right from 16") << 20 << 16 << Right << 20;
+    QTest::newRow("20: up from 20") << 20 << 20 << Up << 19;
+    QTest::newRow("20: up from 17") << 20 << 17 << Up << 0;
+    QTest::newRow("20: right from 20") << 20 << 20 << Right << 0;
+    // A cell the rectangle does not show goes nowhere.
+    QTest::newRow("12: from 13") << 12 << 13 << Up << 0;
+    QTest::newRow("16: from 17") << 16 << 17 << Left << 0;
+    QTest::newRow("no cell 0") << 20 << 0 << Right << 0;
+}
+
+void TestRules::neighbours()
+{
+    QFETCH(int, nbCases);
+    QFETCH(int, cell);
+    QFETCH(Direction, direction);
+    QFETCH(int, neighbour);
+    QCOMPARE(int(neighbourOf(std::uint8_t(nbCases), std::uint8_t(cell), direction)), neighbour);
+}
+
+void TestRules::frameColours_data()
+{
+    QTest::addColumn<uint>("fill");
+    QTest::addColumn<uint>("frame");
+    for (const auto &[fill, frame] : std::initializer_list<std::pair<TColor, TColor>>{
+             {0x00AFF08C, 0x005A7B48}, {0x0082BEFA, 0x00496B8D}, {0x00F59646, 0x00A76630},
+             {0x00E1A0AF, 0x009A6D78}, {0x00F0C3FA, 0x007B6480}, {0x007300C3, 0x004F0085},
+             {0x006E5FFA, 0x004B41AB}, {0x00A0DC00, 0x005A7C00}, {0x00FABE00, 0x009B7600}})
+        QTest::addRow("%06X", fill) << uint(fill) << uint(frame);
+}
+
+// Each colour's frame, which stands out from white by 4.5:1 at least, and
+// from the colour itself, the darkest included.
+void TestRules::frameColours()
+{
+    QFETCH(uint, fill);
+    QFETCH(uint, frame);
+    QCOMPARE(uint(frameColour(fill)), frame);
+    const auto contrast = [](TColor a, TColor b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    QVERIFY2(contrast(frame, clWhite) >= 4.5, qPrintable(QString::number(contrast(frame, clWhite))));
+    QVERIFY2(contrast(frame, fill) >= 1.5, qPrintable(QString::number(contrast(frame, fill))));
+}
+
+// The window drew its frames by darkening with Qt's QColor::darker(110)
+// until the same luminance was reached: the rule gives those same pixels,
+// so a cell looks as it did, for any colour.
+void TestRules::frameColourAsTheWindowDrewIt()
+{
+    const auto channel = [](double c) {
+        c /= 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminanceOf = [&](const QColor &c) {
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    for (int r = 0; r < 256; r += 15) {
+        for (int g = 0; g < 256; g += 17) {
+            for (int b = 0; b < 256; b += 5) {
+                const QColor fill(r, g, b);
+                QColor frame = fill;
+                const double target = std::min(0.18, luminanceOf(fill) / 2);
+                while (luminanceOf(frame) > target)
+                    frame = frame.darker(110);
+                const TColor got = frameColour(TColor(r) | TColor(g) << 8 | TColor(b) << 16);
+                QCOMPARE(QColor(got & 0xFF, (got >> 8) & 0xFF, (got >> 16) & 0xFF).rgb(), frame.rgb());
             }
         }
     }
 }
 
+void TestRules::expectedCount_data()
+{
+    QTest::addColumn<int>("nbCases");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QList<int>>("expected");   // for numerators 1, 2, ...
+    QTest::newRow("12, halves") << 12 << 2 << QList<int>{6};
+    QTest::newRow("12, thirds") << 12 << 3 << QList<int>{4, 8};
+    QTest::newRow("12, quarters") << 12 << 4 << QList<int>{3, 6, 9};
+    QTest::newRow("12, sixths") << 12 << 6 << QList<int>{2, 4, 6, 8, 10};
+    QTest::newRow("12, twelfths") << 12 << 12 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QTest::newRow("15, thirds") << 15 << 3 << QList<int>{5, 10};
+    QTest::newRow("15, fifths") << 15 << 5 << QList<int>{3, 6, 9, 12};
+    QTest::newRow("15, fifteenths") << 15 << 15 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    QTest::newRow("16, halves") << 16 << 2 << QList<int>{8};
+    QTest::newRow("16, quarters") << 16 << 4 << QList<int>{4, 8, 12};
+    QTest::newRow("16, eighths") << 16 << 8 << QList<int>{2, 4, 6, 8, 10, 12, 14};
+    QTest::newRow("16, sixteenths") << 16 << 16
+                                    << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    QTest::newRow("20, halves") << 20 << 2 << QList<int>{10};
+    QTest::newRow("20, quarters") << 20 << 4 << QList<int>{5, 10, 15};
+    QTest::newRow("20, fifths") << 20 << 5 << QList<int>{4, 8, 12, 16};
+    QTest::newRow("20, tenths") << 20 << 10 << QList<int>{2, 4, 6, 8, 10, 12, 14, 16, 18};
+    QTest::newRow("20, twentieths")
+        << 20 << 20 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+}
+
+// Every question the draw can make: 104 of them in the 17 rows.
 void TestRules::expectedCount()
 {
     QFETCH(int, nbCases);
-    QFETCH(int, numerator);
     QFETCH(int, denominator);
-    QFETCH(int, expected);
-    const TQuestion q{std::uint8_t(nbCases), std::uint8_t(numerator), std::uint8_t(denominator),
-                      couleurs[1]};
-    QCOMPARE(int(::expectedCount(q)), expected);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(expected.size(), denominator - 1);
+    for (int n = 1; n < denominator; ++n) {
+        const TQuestion q{std::uint8_t(nbCases), std::uint8_t(n), std::uint8_t(denominator), couleurs[1]};
+        QCOMPARE(int(::expectedCount(q)), expected[n - 1]);
+    }
 }
 
 void TestRules::pointsAndEnd()

@@ -2,15 +2,19 @@
 // The program in each of its languages, without a window: the texts of a
 // few questions written out by hand, every fraction the draw can make said
 // in every language, and the language chosen from the user's settings.
+#include "exercise/language.h"
 #include "exercise/rules.h"
+#include "exercise/translator.h"
 #include "exercise/words.h"
 #include "platform/languagechoice.h"
 #include "tests/support/questiontable.h"
 #include "ui/programlanguage.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -33,6 +37,55 @@ QSet<QString> frenchFractionWords()
     return words;
 }
 
+// Everything the exercise says, with every number it says it with.
+QStringList everythingSaid()
+{
+    QStringList said{qs(instructionOnScreen()), qs(tryAgainMessage()), qs(cellName(2, 3))};
+    for (int d = 2; d <= 20; ++d) {
+        said << qs(partsInWords(d));
+        for (int n = 0; n <= 20; ++n)
+            said << qs(fractionInWords(n, d)) << qs(questionInWords(n, d, 20)) << qs(instructionInWords(n, d, 12));
+    }
+    for (int n = 0; n <= 20; ++n)
+        said << qs(colouredCount(n, 20)) << qs(allColoured(n)) << qs(expectedMessage(std::uint8_t(n)))
+             << qs(endMessage(std::uint8_t(n), std::uint8_t(2 * n)));
+    return said;
+}
+
+// A translation as the page carries it: each finished text of the .ts file
+// with its forms.
+std::vector<TranslatedText> tableOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<TranslatedText> table;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TranslatedText text;
+    bool finished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("message"))
+            text = {context.toStdString(), {}, {}};
+        else if (xml.isStartElement() && xml.name() == QLatin1String("source"))
+            text.source = xml.readElementText().toStdString();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            finished = type != QLatin1String("unfinished") && type != QLatin1String("vanished")
+                && type != QLatin1String("obsolete");
+            if (xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace())
+                text.forms.push_back(xml.text().toString().toStdString());
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            text.forms.push_back(xml.readElementText().toStdString());
+        else if (xml.isEndElement() && xml.name() == QLatin1String("message") && finished)
+            table.push_back(text);
+    }
+    return table;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -51,6 +104,12 @@ private slots:
     void britishEnglish();
     void everyFractionInEveryLanguage_data();
     void everyFractionInEveryLanguage();
+    void tableSaysWhatQtSays_data();
+    void tableSaysWhatQtSays();
+    void languageOfTags_data();
+    void languageOfTags();
+    void languageChosenAmongTheSix_data();
+    void languageChosenAmongTheSix();
     void languageChosen_data();
     void languageChosen();
 };
@@ -59,13 +118,11 @@ private slots:
 // leaves nothing of it.
 void TestTranslations::builtIn()
 {
-    QList<QLocale::Language> built = LanguageChoice::translations(":/i18n", "quadrivel");
-    std::sort(built.begin(), built.end());
-    QList<QLocale::Language> expected{QLocale::English, QLocale::German, QLocale::Spanish,
-                                      QLocale::Italian, QLocale::NorwegianBokmal};
-    std::sort(expected.begin(), expected.end());
+    QStringList built = LanguageChoice::translations(":/i18n", "quadrivel");
+    built.sort();
+    const QStringList expected{"de", "en", "es", "it", "nb"};
     QCOMPARE(built, expected);
-    for (QLocale::Language language : expected)
+    for (const QString &language : expected)
         QVERIFY(useLanguage(QLocale(language)));
     QVERIFY(useLanguage(QLocale(QLocale::NorwegianBokmal)));
     QVERIFY(!useLanguage(QLocale(QLocale::Portuguese)));   // none built in: nothing changes
@@ -305,6 +362,101 @@ void TestTranslations::everyFractionInEveryLanguage()
     QCOMPARE(said.size(), 1 + 2 + 3 + 4 + 5 + 7 + 9 + 11 + 14 + 15 + 19);
 }
 
+void TestTranslations::tableSaysWhatQtSays_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "en", "es", "it", "nb"})
+        QTest::newRow(language) << language;
+}
+
+// The page carries each translation as a table, with the rule of its
+// plural forms (one for 1, another for every other number): it says
+// everything exactly as the program says it through Qt's translator.
+void TestTranslations::tableSaysWhatQtSays()
+{
+    QFETCH(QString, language);
+    QVERIFY(useLanguage(QLocale(language)));
+    const QStringList byQt = everythingSaid();
+    std::vector<TranslatedText> table = tableOf(QStringLiteral(":/ts/quadrivel_%1.ts").arg(language));
+    QVERIFY(table.size() > 50);
+    useTranslationTable(std::move(table));
+    const QStringList byTable = everythingSaid();
+    useTranslationTable({});
+    QCOMPARE(byTable.size(), byQt.size());
+    for (int i = 0; i < byQt.size(); ++i)
+        QCOMPARE(byTable[i], byQt[i]);
+    QVERIFY(byTable != everythingSaid());   // back in French
+}
+
+void TestTranslations::languageOfTags_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a browser's tag") << "de-CH" << "de";
+    QTest::newRow("an address's tag") << "de_CH" << "de";
+    QTest::newRow("upper case") << "DE_ch" << "de";
+    QTest::newRow("a locale's name") << "de_CH.UTF-8" << "de";
+    QTest::newRow("with a modifier") << "fr_BE@euro" << "fr";
+    QTest::newRow("with a script") << "sr-Latn-RS" << "sr";
+    QTest::newRow("spaces around") << " it-IT " << "it";
+    QTest::newRow("Bokmål") << "nb_NO" << "nb";
+    QTest::newRow("Norwegian") << "no" << "nb";
+    QTest::newRow("Nynorsk") << "nn" << "nb";
+    QTest::newRow("Nynorsk of Norway") << "nn-NO" << "nb";
+    QTest::newRow("three letters") << "fra" << "fr";
+    QTest::newRow("three letters, German") << "ger" << "de";
+    QTest::newRow("the C locale") << "C.UTF-8" << "c";
+    QTest::newRow("nothing") << "" << "";
+}
+
+void TestTranslations::languageOfTags()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, code);
+    QCOMPARE(QString::fromStdString(languageOf(tag.toStdString())), code);
+}
+
+void TestTranslations::languageChosenAmongTheSix_data()
+{
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("territory");
+    QTest::newRow("none") << QStringList{} << "" << "fr" << "";
+    QTest::newRow("the first that is had") << QStringList{"pt-BR", "it-IT", "en"} << "" << "it" << "IT";
+    QTest::newRow("none had") << QStringList{"ja", "zh"} << "" << "fr" << "";
+    QTest::newRow("Nynorsk reads Bokmål") << QStringList{"nn-NO", "de"} << "" << "nb" << "NO";
+    QTest::newRow("Norwegian") << QStringList{"no"} << "" << "nb" << "";
+    QTest::newRow("requested first") << QStringList{"en-GB"} << "es" << "es" << "";
+    QTest::newRow("requested with a territory") << QStringList{"en"} << "de_CH" << "de" << "CH";
+    QTest::newRow("requested, not had") << QStringList{"de"} << "xx" << "de" << "";
+    QTest::newRow("requested in capitals") << QStringList{"es"} << "FR" << "fr" << "";
+    QTest::newRow("French, the source") << QStringList{"fr-CA", "en"} << "" << "fr" << "CA";
+    QTest::newRow("a territory from a later tag") << QStringList{"en", "de", "en_GB.UTF-8"} << "" << "en" << "GB";
+}
+
+// The six languages as a face has them: French, the exercise's own, and
+// its five translations.
+void TestTranslations::languageChosenAmongTheSix()
+{
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, requested);
+    QFETCH(QString, code);
+    QFETCH(QString, territory);
+    const std::vector<std::string> available{"de", "en", "es", "it", "nb"};
+    std::vector<std::string> tags;
+    for (const QString &tag : preferred)
+        tags.push_back(tag.toStdString());
+    const Language chosen = chooseLanguage(available, tags, requested.toStdString());
+    QCOMPARE(QString::fromStdString(chosen.code), code);
+    QCOMPARE(QString::fromStdString(chosen.territory), territory);
+
+    // The table that a face choosing before it runs the engine reads says
+    // the same of every code in it.
+    for (const auto &[tag, language] : languageTable(available).codes)
+        QCOMPARE(QString::fromStdString(language), QString::fromStdString(languageOf(tag)));
+}
+
 void TestTranslations::languageChosen_data()
 {
     QTest::addColumn<QStringList>("environment");   // NAME=value
@@ -363,8 +515,7 @@ void TestTranslations::languageChosen()
         variables.insert(setting.section('=', 0, 0), setting.section('=', 1));
     const QStringList preferred =
         LanguageChoice::preferred([&](const char *name) { return variables.value(QString::fromLatin1(name)); });
-    const QLocale chosen = LanguageChoice::choose(preferred, QLocale::French,
-                                            LanguageChoice::translations(":/i18n", "quadrivel"));
+    const QLocale chosen = chosenLanguage(preferred);
     QCOMPARE(chosen.name(), language);
 }
 

@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
     Application application(8, arguments);
     application.initialize();
     setProgramIdentity();
-    application.createForm(fm);
+    Tfm window;
+    fm = &window;
     TestCommandLine test;
     // The test's own options (a log file, a test function) go to QTest.
     return QTest::qExec(&test, argc, argv);

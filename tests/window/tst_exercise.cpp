@@ -73,8 +73,8 @@ void TestExercise::startShowsTheExercise()
     QCOMPARE(int(play().nbColoriees), 0);
     QVERIFY(play().premierEssai);
     QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(play().series.serie[1].nbCases));
-    QCOMPARE(fm->nume->caption(), QString::number(play().series.serie[1].numerateur));
-    QCOMPARE(fm->deno->caption(), QString::number(play().series.serie[1].denominateur));
+    QCOMPARE(fm->nume->text(), QString::number(play().series.serie[1].numerateur));
+    QCOMPARE(fm->deno->text(), QString::number(play().series.serie[1].denominateur));
     QCOMPARE(WindowFixture::colouredCells(), 0);
 }
 
@@ -107,7 +107,7 @@ void TestExercise::shapeChanges()
     QCOMPARE(WindowFixture::visibleCells(), WindowFixture::cellsOf(to));
     QCOMPARE(WindowFixture::colouredCells(), 0);
     for (EditBox *cell : fm->cases)
-        QCOMPARE(cell->color(), clWhite);   // hidden ones too
+        QCOMPARE(cell->colour(), toQColor(clWhite));   // hidden ones too
     QCOMPARE(int(play().nbColoriees), 0);
 }
 
@@ -115,15 +115,15 @@ void TestExercise::cellToggles()
 {
     window->startWith({{16, 3, 8, couleurs[6]}});
     WindowFixture::click(fm->Edit14);
-    QCOMPARE(fm->Edit14->tag(), 1);
-    QCOMPARE(fm->Edit14->color(), couleurs[6]);
+    QCOMPARE(fm->Edit14->isColoured(), true);
+    QCOMPARE(fm->Edit14->colour(), toQColor(couleurs[6]));
     // The colour shows: red 195, green 0, blue 115 in the middle of the cell.
     QCOMPARE(WindowFixture::onScreen(fm->Edit14).pixelColor(20, 20), QColor(195, 0, 115));
     QCOMPARE(int(play().nbColoriees), 1);
 
     WindowFixture::click(fm->Edit14);   // the same cell again: white, on screen too
-    QCOMPARE(fm->Edit14->tag(), 0);
-    QCOMPARE(fm->Edit14->color(), clWhite);
+    QCOMPARE(fm->Edit14->isColoured(), false);
+    QCOMPARE(fm->Edit14->colour(), toQColor(clWhite));
     QCOMPARE(WindowFixture::onScreen(fm->Edit14).pixelColor(20, 20), QColor(Qt::white));
     QCOMPARE(int(play().nbColoriees), 0);
 
@@ -131,18 +131,18 @@ void TestExercise::cellToggles()
     WindowFixture::click(fm->Edit14);
     QCOMPARE(int(play().nbColoriees), 2);
     WindowFixture::click(fm->Edit14);
-    QCOMPARE(fm->Edit14->tag(), 0);
-    QCOMPARE(fm->Edit14->color(), clWhite);
+    QCOMPARE(fm->Edit14->isColoured(), false);
+    QCOMPARE(fm->Edit14->colour(), toQColor(clWhite));
     QCOMPARE(int(play().nbColoriees), 1);
-    QCOMPARE(fm->Edit3->tag(), 1);
+    QCOMPARE(fm->Edit3->isColoured(), true);
 
     // A press on one cell released on another is no click.
     QTest::mousePress(fm->Edit5, Qt::LeftButton);
     QTest::mouseRelease(fm->Edit5, Qt::LeftButton, {}, QPoint(60, 60));
-    QCOMPARE(fm->Edit5->tag(), 0);
+    QCOMPARE(fm->Edit5->isColoured(), false);
     // Two quick clicks are two clicks.
     QTest::mouseDClick(fm->Edit6, Qt::LeftButton);
-    QCOMPARE(fm->Edit6->tag(), 0);
+    QCOMPARE(fm->Edit6->isColoured(), false);
     QCOMPARE(int(play().nbColoriees), 1);
 }
 
@@ -220,14 +220,14 @@ void TestExercise::paintPot()
     QCOMPARE(int(play().nbColoriees), nbCases);
     for (std::size_t i = 1; i <= 20; ++i) {
         const bool ofShape = inShape(std::uint8_t(nbCases), std::uint8_t(i));
-        QCOMPARE(fm->cases[i]->tag(), ofShape ? 1 : 0);
-        QCOMPARE(fm->cases[i]->color(), ofShape ? couleurs[8] : clWhite);
+        QCOMPARE(fm->cases[i]->isColoured(), ofShape);
+        QCOMPARE(fm->cases[i]->colour(), toQColor(ofShape ? couleurs[8] : clWhite));
         if (ofShape)   // and the screen shows it: red 0, green 220, blue 160
             QCOMPARE(WindowFixture::onScreen(fm->cases[i]).pixelColor(20, 20), QColor(0, 220, 160));
     }
 
     WindowFixture::click(fm->Edit2);
-    QCOMPARE(fm->Edit2->tag(), 0);
+    QCOMPARE(fm->Edit2->isColoured(), false);
     QCOMPARE(int(play().nbColoriees), nbCases - 1);
     QCOMPARE(WindowFixture::colouredCells(), nbCases - 1);
 }
@@ -413,7 +413,7 @@ void TestExercise::congratulationLastsOneInterval()
     QTRY_VERIFY_WITH_TIMEOUT(checkedAt900 && checkedAfterSecond, 10000);
     QVERIFY(shownAt900);
     QVERIFY(!shownAfterSecond);
-    QVERIFY(!fm->Timer1->enabled());
+    QVERIFY(!fm->Timer1->isActive());
 }
 
 void TestExercise::congratulationHiddenWhileBoxIsOpen()
@@ -466,7 +466,7 @@ void TestExercise::messageBoxHoldsTheWindow()
         QTRY_COMPARE(openBoxes().size(), 1);
         QMessageBox *const first = openBoxes().first();
         WindowFixture::clickOnScreen(fm->Edit3);
-        cellColoured = fm->Edit3->tag() != 0;
+        cellColoured = fm->Edit3->isColoured();
         // A second box, were one opened, is counted and closed from its own loop.
         QTimer::singleShot(0, this, [&, first] {
             mostBoxes = std::max(mostBoxes, int(openBoxes().size()));

@@ -36,6 +36,8 @@ private slots:
     void arrows();
     void arrowsOnTheKeypad_data();
     void arrowsOnTheKeypad();
+    void arrowsGoWhereTheExerciseSays_data();
+    void arrowsGoWhereTheExerciseSays();
     void questionSaidOnComingBack_data();
     void questionSaidOnComingBack();
     void spaceActsAsAClick();
@@ -113,6 +115,31 @@ void TestKeyboard::arrowsOnTheKeypad()
     QCOMPARE(int(play().nbColoriees), 0);
 }
 
+void TestKeyboard::arrowsGoWhereTheExerciseSays_data()
+{
+    QTest::addColumn<int>("nbCases");
+    for (int nbCases : {12, 15, 16, 20})
+        QTest::addRow("%d", nbCases) << nbCases;
+}
+
+// Every arrow from every cell of each rectangle: the window goes where the
+// exercise says the cell lies, and stays at the rectangle's edge.
+void TestKeyboard::arrowsGoWhereTheExerciseSays()
+{
+    QFETCH(int, nbCases);
+    window->startWith({{std::uint8_t(nbCases), 1, std::uint8_t(nbCases), couleurs[1]}});
+    const std::pair<int, Direction> arrows[] = {{Qt::Key_Left, Direction::Left}, {Qt::Key_Right, Direction::Right},
+                                                {Qt::Key_Up, Direction::Up}, {Qt::Key_Down, Direction::Down}};
+    for (int i : WindowFixture::cellsOf(nbCases)) {
+        for (const auto &[key, direction] : arrows) {
+            fm->cases[std::size_t(i)]->setFocus(Qt::TabFocusReason);
+            press(key);
+            const std::uint8_t expected = neighbourOf(std::uint8_t(nbCases), std::uint8_t(i), direction);
+            QCOMPARE(focusedCell(), fm->cases[expected ? expected : std::size_t(i)]);
+        }
+    }
+}
+
 void TestKeyboard::arrows()
 {
     QFETCH(int, nbCases);
@@ -131,20 +158,20 @@ void TestKeyboard::spaceActsAsAClick()
     window->startWith({{16, 1, 4, couleurs[4]}});
     fm->Edit6->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    QCOMPARE(fm->Edit6->tag(), 1);
-    QCOMPARE(fm->Edit6->color(), couleurs[4]);
+    QCOMPARE(fm->Edit6->isColoured(), true);
+    QCOMPARE(fm->Edit6->colour(), toQColor(couleurs[4]));
     QCOMPARE(int(play().nbColoriees), 1);
     press(Qt::Key_Right);
     press(Qt::Key_Space);
-    QCOMPARE(fm->Edit7->tag(), 1);
+    QCOMPARE(fm->Edit7->isColoured(), true);
     press(Qt::Key_Left);
     press(Qt::Key_Space);   // the same as a second click: white again
-    QCOMPARE(fm->Edit6->tag(), 0);
-    QCOMPARE(fm->Edit6->color(), clWhite);
+    QCOMPARE(fm->Edit6->isColoured(), false);
+    QCOMPARE(fm->Edit6->colour(), toQColor(clWhite));
     QCOMPARE(int(play().nbColoriees), 1);
     // Letters do nothing to a cell.
     press(Qt::Key_A);
-    QCOMPARE(fm->Edit6->tag(), 0);
+    QCOMPARE(fm->Edit6->isColoured(), false);
     QCOMPARE(int(play().nbColoriees), 1);
 }
 
@@ -283,7 +310,12 @@ void TestKeyboard::keysOnACell_data()
     // The end of a stroke begun on the button that sent the focus here.
     QTest::newRow("Space let go only") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 0 << false << 0;
     QTest::newRow("Return let go only") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 0 << false << 0;
+    // Nothing can be typed into a cell, nor pasted, nor erased from it.
     QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0 << true << 0;
+    QTest::newRow("a digit") << int(Qt::Key_1) << Qt::KeyboardModifiers() << 0 << true << 0;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << 0 << true << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << 0 << true << 0;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << true << 0;
 }
 
 // A cell answers Space as a check box does: once for a stroke, however
@@ -303,9 +335,9 @@ void TestKeyboard::keysOnACell()
         QTest::simulateEvent(fm->Edit6, false, key, modifiers, QString(), true);
         QTest::simulateEvent(fm->Edit6, true, key, modifiers, QString(), true);
     }
-    QCOMPARE(fm->Edit6->tag(), 0);   // nothing while it is held
+    QCOMPARE(fm->Edit6->isColoured(), false);   // nothing while it is held
     QTest::simulateEvent(fm->Edit6, false, key, modifiers, QString(), false);
-    QCOMPARE(fm->Edit6->tag(), toggled);
+    QCOMPARE(int(fm->Edit6->isColoured()), toggled);
     QCOMPARE(int(play().nbColoriees), toggled);
     QCOMPARE(WindowFixture::onScreen(fm->Edit6).pixelColor(20, 20),
              toggled ? QColor(250, 190, 130) : QColor(Qt::white));
@@ -320,7 +352,7 @@ void TestKeyboard::enterOnACellClicked()
     QCOMPARE(QApplication::focusWidget(), fm->Edit4);
     press(Qt::Key_Return);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(fm->Edit4->tag(), 1);
+    QCOMPARE(fm->Edit4->isColoured(), true);
     QCOMPARE(int(play().nbColoriees), 4);
     QVERIFY(window->messages.isEmpty());
     QCOMPARE(int(play().numQuestion), 1);

@@ -88,17 +88,17 @@ void TestMainWindow::layout_data()
 
     int row = 0;
     // In creation order: where two overlap, the later is drawn above.
-    QTest::newRow("consigne") << row++ << "consigne" << "Label" << QRect(53, 88, -1, -1)
+    QTest::newRow("consigne") << row++ << "consigne" << "QLabel" << QRect(53, 88, -1, -1)
                               << "Coloriez            du rectangle (clique sur une case pour la "
                                  "colorier ou la décolorer)"
                               << false << -1 << false << false;
-    QTest::newRow("trait") << row++ << "trait" << "Label" << QRect(123, 80, -1, -1) << "____" << false << -1
+    QTest::newRow("trait") << row++ << "trait" << "QLabel" << QRect(123, 80, -1, -1) << "____" << false << -1
                            << false << false;
-    QTest::newRow("nume") << row++ << "nume" << "Label" << QRect(130, 72, -1, -1) << " " << true << -1
+    QTest::newRow("nume") << row++ << "nume" << "QLabel" << QRect(130, 72, -1, -1) << " " << true << -1
                           << false << false;
-    QTest::newRow("deno") << row++ << "deno" << "Label" << QRect(131, 104, -1, -1) << "" << true << -1
+    QTest::newRow("deno") << row++ << "deno" << "QLabel" << QRect(131, 104, -1, -1) << "" << true << -1
                           << false << false;
-    QTest::newRow("felicit") << row++ << "felicit" << "Label" << QRect(72, 192, -1, -1) << "Bonne réponse !"
+    QTest::newRow("felicit") << row++ << "felicit" << "QLabel" << QRect(72, 192, -1, -1) << "Bonne réponse !"
                              << false << -1 << false << false;
     // The paint pot also takes the focus from the keyboard, after "Valider".
     QTest::newRow("speed") << row++ << "speed" << "SpeedButton" << QRect(384, 304, 25, 25) << "" << false
@@ -160,14 +160,13 @@ void TestMainWindow::layout()
     QCOMPARE(int(created.indexOf(control)), creation);
 
     QString shown;
-    if (auto *label = qobject_cast<Label *>(control))
-        shown = label->caption();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        shown = label->text();
     else if (auto *button = qobject_cast<PushButton *>(control))
-        shown = button->caption();
+        shown = button->text();
     else if (auto *cell = qobject_cast<EditBox *>(control)) {
-        QVERIFY(cell->isReadOnly());
-        QCOMPARE(cell->color(), clWhite);
-        QCOMPARE(cell->tag(), 0);
+        QCOMPARE(cell->colour(), toQColor(clWhite));
+        QCOMPARE(cell->isColoured(), false);
     }
     QCOMPARE(shown, text);
 
@@ -177,7 +176,7 @@ void TestMainWindow::layout()
 
 void TestMainWindow::windowPlaceAndFont()
 {
-    QCOMPARE(fm->caption(), QStringLiteral("QUADRIVEL"));
+    QCOMPARE(fm->windowTitle(), QStringLiteral("QUADRIVEL"));
     // No window manager draws a frame here, so the outer size is the client's.
     QCOMPARE(fm->frameGeometry(), QRect(187, 170, 696, 480));
     QVERIFY(!fm->windowIcon().isNull());
@@ -209,7 +208,7 @@ void TestMainWindow::idleScreen()
     }
     shown.sort();
     QCOMPARE(shown, (QStringList{"deno", "nouveau", "nume", "quit"}));
-    QVERIFY(!fm->Timer1->enabled());
+    QVERIFY(!fm->Timer1->isActive());
     QCOMPARE(fm->Timer1->interval(), 1000);
 }
 
@@ -276,7 +275,7 @@ void TestMainWindow::accessibleNames()
     QAccessibleActionInterface *actions = cell->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(fm->Edit9->tag(), 1);
+    QCOMPARE(fm->Edit9->isColoured(), true);
     QCOMPARE(int(play().nbColoriees), 1);
     QVERIFY(cell->state().checked);
     actions->doAction(QAccessibleActionInterface::toggleAction());

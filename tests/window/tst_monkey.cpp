@@ -110,8 +110,8 @@ void Monkey::fireTimerIfDue()
     // What the one-second timer does when its interval has passed.
     if (!congratulating_)
         return;
-    QVERIFY2(fm->Timer1->enabled(), qPrintable(where() + ": the congratulation has no timer"));
-    emit fm->Timer1->timer();
+    QVERIFY2(fm->Timer1->isActive(), qPrintable(where() + ": the congratulation has no timer"));
+    fm->Timer1Timer();
     congratulating_ = false;
 }
 
@@ -121,8 +121,8 @@ void Monkey::newQuestion()
 {
     coloured_.clear();
     firstAttempt_ = true;
-    numerator_ = fm->nume->caption().toInt();
-    denominator_ = fm->deno->caption().toInt();
+    numerator_ = fm->nume->text().toInt();
+    denominator_ = fm->deno->text().toInt();
     shape_ = WindowFixture::visibleCells();
     questions_.addData(QStringLiteral("%1 cells, %2/%3|").arg(shape_.size()).arg(numerator_).arg(denominator_).toUtf8());
 }
@@ -233,16 +233,16 @@ void Monkey::check()
              qPrintable(at + QStringLiteral(": %1/%2 of %3").arg(numerator_).arg(denominator_).arg(shape_.size())));
 
     // The cells: the monkey's coloured ones in one colour, the others white.
-    TColor colour = clWhite;
+    QColor colour = Qt::white;
     for (int i = 1; i <= 20; ++i) {
         EditBox *cell = fm->cases[std::size_t(i)];
         if (coloured_.count(i)) {
-            if (colour == clWhite)
-                colour = cell->color();
-            QVERIFY2(cell->tag() == 1 && cell->color() == colour && colour != clWhite,
+            if (colour == Qt::white)
+                colour = cell->colour();
+            QVERIFY2(cell->isColoured() && cell->colour() == colour && colour != Qt::white,
                      qPrintable(at + QStringLiteral(": cell %1 is not coloured").arg(i)));
         } else {
-            QVERIFY2(cell->tag() == 0 && cell->color() == clWhite,
+            QVERIFY2(!cell->isColoured() && cell->colour() == Qt::white,
                      qPrintable(at + QStringLiteral(": cell %1 is not white").arg(i)));
         }
     }

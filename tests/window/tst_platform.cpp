@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls under the window: the timer, the title rule, the message box
+// The controls under the window: the title rule, the message box
 // (the one test that opens a real modal box) and the button glyph.
 #include "platform/announcer.h"
 #include "platform/application.h"
 #include "platform/messagebox.h"
 #include "platform/speedbutton.h"
-#include "platform/timer.h"
 #include "resources/pictures.h"
 
 #include <QAbstractButton>
@@ -49,9 +48,6 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
-    void timerFiresEveryIntervalWhileEnabled();
-    void timerEnablingTwiceDoesNotRestart();
-    void timerIntervalChangeRestarts();
     void title_data();
     void title();
     void realMessageBox();
@@ -60,54 +56,6 @@ private slots:
     void announcerWaitsForItsWindow();
     void pluginsBesideTheProgram();
 };
-
-void TestPlatform::timerFiresEveryIntervalWhileEnabled()
-{
-    Timer timer;
-    QCOMPARE(timer.enabled(), false);
-    QCOMPARE(timer.interval(), 1000);
-    timer.setInterval(40);
-    QSignalSpy fired(&timer, &Timer::timer);
-    QTest::qWait(120);
-    QCOMPARE(fired.count(), 0);   // disabled at creation
-
-    timer.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(fired.count() >= 3, 2000);   // fires again and again
-    timer.setEnabled(false);
-    const int count = fired.count();
-    QTest::qWait(120);
-    QCOMPARE(fired.count(), count);
-}
-
-// Against a reference timer, due between the first enabling's deadline and
-// the one a restart would give: timers fire in the order of their
-// deadlines, however late, so no clock is read.
-void TestPlatform::timerEnablingTwiceDoesNotRestart()
-{
-    Timer timer;
-    timer.setInterval(400);
-    QStringList fired;
-    connect(&timer, &Timer::timer, this, [&] {
-        fired << QStringLiteral("timer");
-        timer.setEnabled(false);
-    });
-    timer.setEnabled(true);
-    QTest::qWait(200);
-    timer.setEnabled(true);   // no effect: still due at 400 ms, not 600
-    QTimer::singleShot(300, this, [&] { fired << QStringLiteral("reference at 500 ms"); });
-    QTRY_COMPARE_WITH_TIMEOUT(fired.size(), 2, 5000);
-    QCOMPARE(fired, (QStringList{QStringLiteral("timer"), QStringLiteral("reference at 500 ms")}));
-}
-
-void TestPlatform::timerIntervalChangeRestarts()
-{
-    Timer timer;
-    timer.setInterval(5000);
-    timer.setEnabled(true);
-    QSignalSpy fired(&timer, &Timer::timer);
-    timer.setInterval(30);
-    QVERIFY(fired.wait(2000));
-}
 
 void TestPlatform::title_data()
 {

@@ -37,8 +37,8 @@ QString describe(const QWidget *widget)
 // gap to within half a space (the designed font's gap, rounded).
 bool fractionInTheGap()
 {
-    Label *const consigne = fm->consigne;
-    const QString text = consigne->caption();
+    QLabel *const consigne = fm->consigne;
+    const QString text = consigne->text();
     const qsizetype gap = text.indexOf(QStringLiteral("   "));
     if (gap <= 0) {
         qWarning("no gap in %s", qPrintable(text));
@@ -52,10 +52,10 @@ bool fractionInTheGap()
     const int gapLeft = textLeft + metrics.horizontalAdvance(text.left(gap));
     const int gapRight = textLeft + metrics.horizontalAdvance(text.left(after));
     int fractionLeft = fm->trait->x();
-    int fractionRight = fm->trait->x() + metrics.horizontalAdvance(fm->trait->caption());
-    for (Label *digits : {fm->nume, fm->deno}) {
+    int fractionRight = fm->trait->x() + metrics.horizontalAdvance(fm->trait->text());
+    for (QLabel *digits : {fm->nume, fm->deno}) {
         fractionLeft = std::min(fractionLeft, digits->x());
-        fractionRight = std::max(fractionRight, digits->x() + metrics.horizontalAdvance(digits->caption()));
+        fractionRight = std::max(fractionRight, digits->x() + metrics.horizontalAdvance(digits->text()));
     }
     const int space = metrics.horizontalAdvance(' ');
     const int left = fractionLeft - gapLeft;
@@ -111,18 +111,18 @@ void TestTranslatedWindow::textsFit()
         // What the style needs for the caption and its margins.
         const int needed = button->sizeHint().width();
         QVERIFY2(needed <= button->width(),
-                 qPrintable(QString("\"%1\" needs %2 pixels; %3").arg(button->caption()).arg(needed)
+                 qPrintable(QString("\"%1\" needs %2 pixels; %3").arg(button->text()).arg(needed)
                                 .arg(describe(button))));
     }
 
-    Label *const consigne = fm->consigne;
-    QVERIFY2(consigne->width() <= 596, qPrintable(consigne->caption() + ": " + describe(consigne)));
+    QLabel *const consigne = fm->consigne;
+    QVERIFY2(consigne->width() <= 596, qPrintable(consigne->text() + ": " + describe(consigne)));
     QVERIFY(fractionInTheGap());
     const int space = QFontMetrics(consigne->font()).horizontalAdvance(' ');
 
-    Label *const felicit = fm->felicit;
+    QLabel *const felicit = fm->felicit;
     QVERIFY2(felicit->geometry().right() + space < fm->Edit1->x(),
-             qPrintable(felicit->caption() + ": " + describe(felicit)));
+             qPrintable(felicit->text() + ": " + describe(felicit)));
 }
 
 void TestTranslatedWindow::fractionFollowsTheGap_data()
@@ -232,18 +232,18 @@ void TestTranslatedWindow::playedInTheLanguage()
     QVERIFY(useLanguage(QLocale(language)));
     QCOMPARE(QLocale().name(), locale);   // what Qt reports to a screen reader
     WindowFixture window;
-    QCOMPARE(fm->caption(), QStringLiteral("QUADRIVEL"));
+    QCOMPARE(fm->windowTitle(), QStringLiteral("QUADRIVEL"));
     window.startWith({{12, 3, 4, couleurs[2]}, {12, 1, 2, couleurs[3]}});
 
-    QCOMPARE((QStringList{fm->nouveau->caption(), fm->valid->caption(), fm->quit->caption(),
-                          fm->felicit->caption()}),
+    QCOMPARE((QStringList{fm->nouveau->text(), fm->valid->text(), fm->quit->text(),
+                          fm->felicit->text()}),
              captions);
     QCOMPARE((QStringList{accessibleText(fm->trait, QAccessible::Name),
                           accessibleText(fm->speed, QAccessible::Name),
                           accessibleText(fm->speed, QAccessible::Description),
                           accessibleText(fm->Edit7, QAccessible::Name)}),
              names);
-    QCOMPARE(fm->speed->hint(), names[2]);
+    QCOMPARE(fm->speed->toolTip(), names[2]);
     QCOMPARE(accessibleText(fm->consigne, QAccessible::Name), instruction);
     QString question = instruction.section(',', 0, 0) + '.';
     QCOMPARE(fm->announcer()->lastSaid(), question);

@@ -4,6 +4,7 @@
 // places a screen reader reads are the pixels on the screen, the zoom keys
 // of every keyboard and Ctrl+wheel zoom, and message boxes are as large as
 // the window.
+#include "exercise/colours.h"
 #include "exercise/rules.h"
 #include "platform/messagebox.h"
 #include "resources/pictures.h"
@@ -161,7 +162,7 @@ void TestZoom::ringAndFrameAtTheZoom()
     const int border = pixels(1, zoom);
     const int ring = pixels(2, zoom);
     const Runs expected{{qRgb(122, 122, 122), border},
-                        {cueColor(fill).rgb(), ring},
+                        {toQColor(frameColour(couleurs[3])).rgb(), ring},
                         {fill.rgb(), pixels(4, zoom) - border - ring},
                         {qRgb(0, 0, 0), ring},
                         {qRgb(255, 255, 255), ring},
@@ -287,7 +288,7 @@ void TestZoom::extentsAreThePixelsOnScreen()
         if (auto *cell = qobject_cast<EditBox *>(control)) {
             QCOMPARE(screen.pixelColor(extents.topLeft()), QColor(122, 122, 122));
             QCOMPARE(screen.pixelColor(extents.topLeft() + QPoint(-1, extents.height() / 2)), face);
-            QCOMPARE(screen.pixelColor(extents.center()), toQColor(cell->color()));
+            QCOMPARE(screen.pixelColor(extents.center()), cell->colour());
         }
     }
 }

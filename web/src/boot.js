@@ -103,10 +103,10 @@ function startRest(firstFont, nouveau) {
     });
 }
 
-// first: the window's designed size, the idle captions in each language,
-// and the font with their letters.
+// first: the window's designed size, the engine's rule for the language,
+// the idle captions in each language, and the font with their letters.
 export function boot(first) {
-    const language = chooseLanguage(Object.keys(first.captions), navigator.languages || [navigator.language],
+    const language = chooseLanguage(first.language, navigator.languages || [navigator.language],
         new URLSearchParams(location.search).get('lang'));
     if (document.documentElement.lang !== language)
         document.documentElement.lang = language;

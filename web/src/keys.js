@@ -3,7 +3,7 @@
 // cell when it is let go, once however long it was held, and only if it
 // was pressed there; Enter presses a button the same way, and does nothing
 // on a cell, where a child who means "Valider" would change the answer
-// unseen. The arrow keys go from cell to cell as they lie on the screen,
+// unseen. The arrow keys go to the cell the exercise says lies that way,
 // and never from one button to the next. The focus ring shows while the
 // keyboard is in use: from a key pressed until the next press of a mouse
 // button, a finger or a pen.
@@ -12,8 +12,11 @@ function plain(event) {
     return !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
 }
 
+// The arrows' directions, by the names the engine gives them.
+const directions = { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down' };
+
 function isArrow(event) {
-    return ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].includes(event.key);
+    return Object.hasOwn(directions, event.key);
 }
 
 export function watchInput(root) {
@@ -61,48 +64,17 @@ export function pressWithKeys(control, { enter }) {
     });
 }
 
-// The nearest visible cell whose centre lies in the arrow's direction,
-// preferring the same row or column.
-export function neighbour(from, key, cells) {
-    const centre = (element) => {
-        const r = element.getBoundingClientRect();
-        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-    };
-    const origin = centre(from);
-    let best = null;
-    let bestCost = Infinity;
-    for (const cell of cells) {
-        if (cell === from || cell.hidden)
-            continue;
-        const c = centre(cell);
-        const dx = c.x - origin.x;
-        const dy = c.y - origin.y;
-        const [along, across] = {
-            ArrowLeft: [-dx, dy],
-            ArrowRight: [dx, dy],
-            ArrowUp: [-dy, dx],
-            ArrowDown: [dy, dx],
-        }[key];
-        if (along <= 0.5)
-            continue;
-        const cost = along + 4 * Math.abs(across);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = cell;
-        }
-    }
-    return best;
-}
-
-export function arrowsBetween(cells) {
-    for (const cell of cells) {
+// cells: cell 1 first; neighbourOf(i, direction): the number of the cell
+// an arrow goes to from cell i, 0 for none.
+export function arrowsBetween(cells, neighbourOf) {
+    cells.forEach((cell, k) => {
         cell.addEventListener('keydown', (event) => {
             if (!isArrow(event) || event.ctrlKey || event.altKey || event.metaKey)
                 return;
             event.preventDefault();
-            const next = neighbour(cell, event.key, cells);
+            const next = neighbourOf(k + 1, directions[event.key]);
             if (next)
-                next.focus({ preventScroll: true });
+                cells[next - 1].focus({ preventScroll: true });
         });
-    }
+    });
 }

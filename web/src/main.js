@@ -3,7 +3,6 @@
 // window's controls and handlers, the engine with the translations, the
 // teacher's page; the page then locks itself against any further script.
 // "Nouvelle série" waits for the engine if a child is quicker than it.
-import { languageOf } from './language.js';
 import { Page } from './page.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
@@ -73,7 +72,7 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
         () => page.nouveau.focus({ preventScroll: true }));
     // The pupils' language as the address forces it, if the page has it.
-    const forced = address.lang && languageOf(address.lang) === language;
+    const forced = address.lang && engine.languageOf(address.lang) === language;
     teacher.start(page.choices, forced ? language : '');
     performance.mark('quadrivel-playable');
     document.documentElement.dataset.ready = '';

@@ -2,7 +2,6 @@
 // The page as the window is: its controls at their designed places, and
 // the handlers of the window under their designed names, each asking the
 // exercise what a click does and showing what it gives back.
-import { cueColor } from './colors.js';
 import { Announcer } from './announcer.js';
 import { arrowsBetween, pressWithKeys, watchInput } from './keys.js';
 import { MessageBox } from './messagebox.js';
@@ -22,6 +21,12 @@ function measure(fontPixels, texts) {
     const widths = probes.map((probe) => Math.round(probe.getBoundingClientRect().width));
     probes.forEach((probe) => probe.remove());
     return widths;
+}
+
+// An exercise's colour (0x00BBGGRR, red in the low byte) as CSS writes it.
+function cssColour(colour) {
+    return '#' + [colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff]
+        .map((c) => c.toString(16).padStart(2, '0')).join('');
 }
 
 export class Page {
@@ -88,7 +93,8 @@ export class Page {
             rectangle.append(cell);
             this.cases.push(cell);
         }
-        arrowsBetween(this.cases.slice(1));
+        arrowsBetween(this.cases.slice(1), (i, direction) => (this.play
+            ? this.play.neighbour(i, this.engine.Direction[direction]) : 0));
 
         this.announcer = new Announcer(byId('voices'));
         this.messages = new MessageBox(byId('message'), byId('message-text'), byId('ok'), texts.ok, this.announcer);
@@ -145,7 +151,7 @@ export class Page {
             console.warn(reason);
         if (seed !== null && seed !== undefined)
             this.play.randomizeWith(seed);
-        await this.placerFraction();
+        await this.placeFraction();
         this.resolveAttached();
     }
 
@@ -157,7 +163,7 @@ export class Page {
 
     // The fraction's place in the instruction's gap, measured with the
     // page's font at its designed size.
-    async placerFraction() {
+    async placeFraction() {
         const fontPixels = this.layout.fontPixels;
         await document.fonts.load(fontPixels + 'px ' + getComputedStyle(this.fm).fontFamily, this.texts.instruction);
         const gap = this.engine.gapOf(this.texts.instruction);
@@ -177,7 +183,7 @@ export class Page {
         this.nouveau.hidden = visible;
         this.teacherLink.hidden = visible;
         for (let i = 1; i < this.cases.length; ++i) {
-            if (i <= 12 || !visible)
+            if (i <= this.layout.commonCells || !visible)
                 this.cases[i].hidden = !visible;
         }
         if (!visible) {
@@ -186,25 +192,26 @@ export class Page {
         }
     }
 
-    paint(i, coloured, color) {
+    paint(i, coloured, colour, frame) {
         const cell = this.cases[i];
         cell.checked = coloured;
-        cell.style.setProperty('--fill', color);
+        cell.style.setProperty('--fill', cssColour(colour));
         if (coloured)
-            cell.style.setProperty('--cue', cueColor(color));
+            cell.style.setProperty('--frame', cssColour(frame));
         else
-            cell.style.removeProperty('--cue');
+            cell.style.removeProperty('--frame');
     }
 
     // A question as the exercise put it: every cell white, its shape, its
     // fraction; said, and the keyboard on its first cell.
     afficherQuestion(shown) {
+        const q = shown.question;
         for (let i = 1; i < this.cases.length; ++i) {
-            this.paint(i, false, '#ffffff');
-            this.cases[i].hidden = !shown.cells[i - 1];
+            this.paint(i, false, 0xffffff);
+            this.cases[i].hidden = !this.engine.inShape(q.nbCases, i);
         }
-        this.nume.textContent = String(shown.numerateur);
-        this.deno.textContent = String(shown.denominateur);
+        this.nume.textContent = String(q.numerateur);
+        this.deno.textContent = String(q.denominateur);
         this.consigneWords.textContent = shown.instruction;
         this.announce(shown.announcement);
         this.cases[1].focus({ preventScroll: true });
@@ -215,7 +222,7 @@ export class Page {
         if (next.ended) {
             await this.messages.show(next.endMessage);
             this.afficherExercice(false);
-        } else if (next.question) {
+        } else if (next.question.number) {
             this.afficherQuestion(next.question);
         }
     }
@@ -237,7 +244,7 @@ export class Page {
             cell.checked = this.play.coloured(i);
             return;
         }
-        this.paint(i, change.coloured, change.color);
+        this.paint(i, change.coloured, change.colour, change.frame);
         // The cell itself says it is checked or not; how many are is said here.
         this.announce(change.announcement);
     }
@@ -249,8 +256,8 @@ export class Page {
         if (!filled.changed)
             return;
         for (let i = 1; i < this.cases.length; ++i) {
-            if (filled.cells[i - 1])
-                this.paint(i, true, filled.color);
+            if (this.play.coloured(i))
+                this.paint(i, true, filled.colour, filled.frame);
         }
         this.announce(filled.announcement);
     }
@@ -264,18 +271,17 @@ export class Page {
         if (event.detail > 0 && event.detail % 2 === 0 && this.play.wouldBeEmptyFirstAnswer())
             return;
         const answer = this.play.validate();
-        switch (answer.verdict) {
-        case 'none':
+        const { Verdict } = this.engine;
+        if (answer.verdict === Verdict.none)
             return;
-        case 'right':
+        if (answer.verdict === Verdict.right) {
             this.felicit.hidden = false;
             this.announce(answer.message);
-            clearTimeout(this.felicitTimer);
-            this.felicitTimer = setTimeout(() => this.Timer1Timer(), 1000);
-            break;
-        default:
+            // A second right answer within its time leaves it running.
+            if (!this.felicitTimer)
+                this.felicitTimer = setTimeout(() => this.Timer1Timer(), this.layout.congratulationMilliseconds);
+        } else {
             await this.messages.show(answer.message);
-            break;
         }
         if (answer.movesOn)
             await this.questionSuivante();
@@ -292,7 +298,6 @@ export class Page {
             this.play = this.newPlay();
         }
         this.afficherExercice(false);
-        clearTimeout(this.felicitTimer);
         this.Timer1Timer();
         const framed = window.top !== window.self;
         if (!framed && history.length > 1) {
@@ -318,6 +323,8 @@ export class Page {
     }
 
     Timer1Timer() {
+        clearTimeout(this.felicitTimer);
+        this.felicitTimer = 0;
         this.felicit.hidden = true;
     }
 

@@ -125,6 +125,7 @@ export class Child {
                 await this.toggle(i);
         }
         const last = (await this.state()).cells;
+        await this.watchCongratulation();
         await this.press('valid');
         if (how === 'W') {
             messages.push(await this.closeMessage(texts.tryAgain));
@@ -132,6 +133,19 @@ export class Child {
             messages.push(await this.closeMessage(texts.expected(expected)));
         }
         return { points: how === 'R' || how === 'P' ? 2 : how === 'S' ? 1 : 0, messages, last };
+    }
+
+    // Whether "Bonne réponse !" showed as the next question came: it goes a
+    // second after the first of two quick right answers, so by the time a
+    // quick child (or a test) looks it may be gone already.
+    async watchCongratulation() {
+        await this.tab.evaluate(() => {
+            window.congratulated = null;
+            new MutationObserver((records, observer) => {
+                observer.disconnect();
+                window.congratulated = !document.getElementById('felicit').hidden;
+            }).observe(document.getElementById('nume'), { childList: true, characterData: true, subtree: true });
+        });
     }
 
     // A whole series from "Nouvelle série" to the score; returns the score.
@@ -151,7 +165,7 @@ export class Child {
                 await waitFor(this.tab, () => document.activeElement.id === 'Edit1'
                     && Array.from(document.querySelectorAll('.cell')).every((cell) => !cell.checked));
                 if (how !== 'W')
-                    assert.ok((await this.state()).felicit, '"Bonne réponse !" shows');
+                    assert.equal(await this.tab.evaluate(() => window.congratulated), true, '"Bonne réponse !" shows');
             }
         }
         const end = await this.closeMessage();

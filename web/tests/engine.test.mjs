@@ -39,6 +39,13 @@ const runs = [
     [12, 'RRP', 'rectangles=15,16&denominators=5&questions=4'],
 ];
 
+// A colour as the native transcript writes it: TColor is 0x00BBGGRR.
+const hex = (colour) => '#' + [colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff]
+    .map((c) => c.toString(16).padStart(2, '0')).join('');
+const verdictName = (verdict) => Object.keys(engine.Verdict).find((name) => engine.Verdict[name] === verdict);
+// The cells of a rectangle, by number, as the engine lays them out.
+const cellsOf = (nbCases) => Array.from({ length: 20 }, (_, i) => i + 1).filter((i) => engine.inShape(nbCases, i));
+
 function play(seed, plan, query = '') {
     const e = new engine.Play();
     e.randomizeWith(seed);
@@ -46,28 +53,33 @@ function play(seed, plan, query = '') {
     // The settings as the page gives them: every parameter by name.
     const read = e.setChoices(Object.fromEntries(new URLSearchParams(query)));
     lines.push(['choices: ' + read.address, ...read.reasons].join(' | '));
-    const question = (q) => lines.push(`question ${q.number}: ${q.numerateur}/${q.denominateur} of ${q.nbCases}, `
-        + `${q.color} | ${q.announcement} | ${q.instruction}`);
+    const question = (shown) => {
+        const q = shown.question;
+        lines.push(`question ${shown.number}: ${q.numerateur}/${q.denominateur} of ${q.nbCases}, `
+            + `${hex(q.couleur)} | ${shown.announcement} | ${shown.instruction}`);
+    };
     const toggle = (i) => {
         const c = e.toggle(i);
         lines.push(`cell ${i}: ${c.changed ? 'changed' : 'unchanged'}, ${c.coloured ? 'coloured' : 'white'} `
-            + `${c.color}, ${c.count} | ${c.announcement}`);
+            + `${hex(c.colour)} framed ${hex(c.frame)}, ${c.count} | ${c.announcement}`);
     };
     const fill = () => {
         const f = e.fill();
-        lines.push(`pot: ${f.changed ? 'changed' : 'unchanged'}, ${f.color}, ${f.count} | ${f.announcement}`);
+        lines.push(`pot: ${f.changed ? 'changed' : 'unchanged'}, ${hex(f.colour)} framed ${hex(f.frame)}, `
+            + `${f.count} | ${f.announcement}`);
     };
     const validate = () => {
         const a = e.validate();
-        lines.push(`valider: ${a.verdict}, ${a.points} points, score ${e.score()}${a.movesOn ? ', moves on' : ''}`
-            + ` | ${a.message}`);
+        lines.push(`valider: ${verdictName(a.verdict)}, ${a.points} points, score ${e.score()}`
+            + `${a.movesOn ? ', moves on' : ''} | ${a.message}`);
         return a.movesOn;
     };
     let shown = e.start();
     question(shown);
     for (let k = 0; ; ++k) {
-        const cells = shown.cells.flatMap((inside, i) => (inside ? [i + 1] : []));
-        const expected = shown.nbCases / shown.denominateur * shown.numerateur;
+        const q = shown.question;
+        const cells = cellsOf(q.nbCases);
+        const expected = q.nbCases / q.denominateur * q.numerateur;
         const how = plan[k % plan.length];
         if (how === 'S') {
             validate();
@@ -76,7 +88,7 @@ function play(seed, plan, query = '') {
             validate();
         } else if (how === 'P') {
             fill();
-            cells.slice(0, shown.nbCases - expected).forEach(toggle);
+            cells.slice(0, q.nbCases - expected).forEach(toggle);
         } else if (how === 'T') {
             cells.slice(0, expected + 1).forEach(toggle);
             toggle(cells[expected]);
@@ -151,14 +163,14 @@ test('the series of known seeds', () => {
         const e = new engine.Play();
         e.randomizeWith(seed);
         const drawn = [];
-        let q = e.start();
-        while (q) {
-            drawn.push(`${q.numerateur}/${q.denominateur} of ${q.nbCases}, colour ${colours.indexOf(q.color) + 1}`);
+        let shown = e.start();
+        while (shown.number) {
+            const q = shown.question;
+            drawn.push(`${q.numerateur}/${q.denominateur} of ${q.nbCases}, colour ${colours.indexOf(hex(q.couleur)) + 1}`);
             // Right at once, to reach the next question.
-            const cells = q.cells.flatMap((inside, i) => (inside ? [i + 1] : []));
-            cells.slice(0, q.nbCases / q.denominateur * q.numerateur).forEach((i) => e.toggle(i));
-            assert.equal(e.validate().verdict, 'right');
-            q = e.questionSuivante().question;
+            cellsOf(q.nbCases).slice(0, q.nbCases / q.denominateur * q.numerateur).forEach((i) => e.toggle(i));
+            assert.equal(e.validate().verdict, engine.Verdict.right);
+            shown = e.questionSuivante().question;
         }
         e.delete();
         assert.deepEqual(drawn, series, `seed ${seed}`);

@@ -6,10 +6,15 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { browserNames, launch, open, serve, waitFor } from './browsers.mjs';
 
 const [browserName] = browserNames;
+const enginePath = process.env.QUADRIVEL_ENGINE;
+const engine = await createRequire(import.meta.url)(enginePath)({
+    wasmBinary: readFileSync(enginePath.replace(/\.js$/, '.wasm')) });
+const languages = ['fr', 'en', 'de', 'es', 'it', 'nb'];
 const translations = path.join(path.dirname(process.env.QUADRIVEL_KNOWN_SERIES), '..', '..', 'translations');
 let browser;
 let server;
@@ -52,13 +57,20 @@ describe(`the language chosen, in ${browserName}`, () => {
         [['pt-BR', 'it-IT', 'en'], '', 'it'],
         [['no'], '', 'nb'],
         [['nb-NO'], '', 'nb'],
+        // Nynorsk reads Bokmål, the nearer of the page's languages.
+        [['nn'], '', 'nb'],
+        [['nn-NO', 'de'], '', 'nb'],
         [['ja', 'zh'], '', 'fr'],
         [['en-GB'], '?lang=es', 'es'],
         [['de'], '?lang=xx', 'de'],
         [['es'], '?lang=FR', 'fr'],
+        [['en'], '?lang=de_CH', 'de'],
     ];
     for (const [preferred, query, expected] of cases) {
         test(`${preferred.join(', ')}${query}: ${expected}`, async () => {
+            // The engine's choice, which the page's first frame follows.
+            assert.equal(engine.chooseLanguage(languages, preferred, new URLSearchParams(query).get('lang') || ''),
+                expected);
             const tab = await openPreferring(preferred, query);
             assert.equal(await tab.evaluate(() => document.documentElement.lang), expected);
             assert.equal(await tab.evaluate(() => document.getElementById('nouveau').textContent),

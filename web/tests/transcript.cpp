@@ -35,11 +35,11 @@ std::string json(const std::string &text)
     return quoted + '"';
 }
 
-std::string hex(TColor color)
+std::string hex(TColor colour)
 {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", unsigned(color & 0xFF), unsigned((color >> 8) & 0xFF),
-                  unsigned((color >> 16) & 0xFF));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", unsigned(colour & 0xFF), unsigned((colour >> 8) & 0xFF),
+                  unsigned((colour >> 16) & 0xFF));
     return text;
 }
 
@@ -60,15 +60,16 @@ public:
     {
         const CellChange c = e.toggle(std::uint8_t(i));
         lines.push_back("cell " + std::to_string(i) + ": " + (c.changed ? "changed" : "unchanged") + ", "
-                        + (c.coloured ? "coloured " : "white ") + hex(c.color) + ", " + std::to_string(c.count)
+                        + (c.coloured ? "coloured " : "white ") + hex(c.colour) + " framed " + hex(c.frame) + ", "
+                        + std::to_string(c.count)
                         + " | " + c.announcement);
     }
 
     void fill(Exercise &e)
     {
         const Filled f = e.fill();
-        lines.push_back(std::string("pot: ") + (f.changed ? "changed" : "unchanged") + ", " + hex(f.color) + ", "
-                        + std::to_string(f.count) + " | " + f.announcement);
+        lines.push_back(std::string("pot: ") + (f.changed ? "changed" : "unchanged") + ", " + hex(f.colour)
+                        + " framed " + hex(f.frame) + ", " + std::to_string(f.count) + " | " + f.announcement);
     }
 
     bool validate(Exercise &e)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,80 @@ std::string reason(const char *pattern, std::initializer_list<std::string> value
     return fill(translated("Choices", pattern), values);
 }
 
+// The code point of the UTF-8 sequence at text[at], and its length; a
+// length of 0 for a byte that does not start a valid one (an overlong
+// form, a surrogate, beyond U+10FFFF, cut short).
+std::pair<char32_t, std::size_t> codePointAt(const std::string &text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size())
+        return {0, 0};
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return {0, 0};
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return {0, 0};
+    return {c, length};
+}
+
+// A control character, or a mark that changes the direction of the text
+// around it or is not seen.
+bool shownAsCode(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F)
+        || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+std::string hexCode(const char *prefix, unsigned value, int digits)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string code = prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        code += hex[(value >> shift) & 0xF];
+    return code;
+}
+
 } // namespace
+
+std::string quoted(const std::string &value, std::size_t longest)
+{
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < value.size(); ++characters) {
+        const auto [c, length] = codePointAt(value, at);
+        if (characters < longest) {
+            if (length == 0)
+                shown += hexCode("\\x", static_cast<unsigned char>(value[at]), 2);
+            else if (shownAsCode(c))
+                shown += c < 0x80 ? hexCode("\\x", unsigned(c), 2) : hexCode("\\u", unsigned(c), 4);
+            else
+                shown += value.substr(at, length);
+        }
+        at += length == 0 ? 1 : length;
+    }
+    if (characters <= longest)
+        return shown;
+    //: A value too long to be shown whole: %1 its first 40 characters, %2
+    //: how many it has.
+    return reason(QUADRIVEL_TRANSLATE_NOOP("Choices", "%1… (%2 caractères)"), {shown, std::to_string(characters)});
+}
+
+std::string notAFileReason(const std::string &path)
+{
+    //: %1 where the program looks for its settings file, which is a pipe,
+    //: a device or a folder there.
+    return reason(QUADRIVEL_TRANSLATE_NOOP("Choices", "%1 n'est pas un fichier : les réglages qu'il devrait "
+                                                      "donner sont laissés de côté, sans le lire."),
+                  {quoted(path, std::string::npos)});
+}
 
 Choices::Choices()
     : rectangles(tailles.begin(), tailles.end())
@@ -109,7 +183,7 @@ ReadChoices readChoices(const std::map<std::string, std::string> &settings)
                                                                    "rectangles=%1 est ignoré : il faut une liste de "
                                                                    "rectangles parmi 12, 15, 16 et 20, comme "
                                                                    "12,16. Les quatre rectangles sont utilisés."),
-                                          {trimmed(*value)}));
+                                          {quoted(trimmed(*value))}));
         }
     }
     // The denominators of the rectangles used, all of them unless some are
@@ -131,7 +205,7 @@ ReadChoices readChoices(const std::map<std::string, std::string> &settings)
                                                                    "denominators=%1 est ignoré : il faut une liste de "
                                                                    "dénominateurs, comme 2,4. Tous ceux des rectangles "
                                                                    "utilisés le sont."),
-                                          {trimmed(*value)}));
+                                          {quoted(trimmed(*value))}));
         } else if (!refused.empty()) {
             //: A setting ignored; %1 the denominators that no chosen
             //: rectangle allows ("7" or "7,9"), %2 the rectangles used
@@ -155,7 +229,7 @@ ReadChoices readChoices(const std::map<std::string, std::string> &settings)
             read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
                                                                    "questions=%1 est ignoré : il faut un nombre de 1 à "
                                                                    "20. La série a 10 questions."),
-                                          {trimmed(*value)}));
+                                          {quoted(trimmed(*value))}));
         }
     }
     if (const std::string *value = given(potSetting)) {
@@ -169,7 +243,7 @@ ReadChoices readChoices(const std::map<std::string, std::string> &settings)
                                                                    "pot=%1 est ignoré : il faut 0 (sans le pot de "
                                                                    "peinture) ou 1 (avec). Le pot de peinture est "
                                                                    "affiché."),
-                                          {v}));
+                                          {quoted(v)}));
         }
     }
     return read;

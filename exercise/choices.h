@@ -6,6 +6,7 @@
 // the designed series.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,6 +43,18 @@ struct ReadChoices {
     std::vector<std::string> reasons;
 };
 ReadChoices readChoices(const std::map<std::string, std::string> &settings);
+
+// A value as a reason quotes it, whole and readable whatever it holds: a
+// control character (a NUL, which would end a line of the log; an escape,
+// which would command a terminal), a byte that is not UTF-8 and a mark
+// that turns text around or hides it are written as their codes (\x00,
+// \x1B, \xE9, \u202E), and past longest characters the value is cut, its
+// length said.
+std::string quoted(const std::string &value, std::size_t longest = 40);
+
+// Why a settings file is passed over, unread: where it is, quoted, is
+// not a file (a pipe, a device, a folder).
+std::string notAFileReason(const std::string &path);
 
 // How many distinct questions the choices allow; a series of more repeats
 // them only once each has been asked.

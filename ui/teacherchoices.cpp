@@ -10,9 +10,11 @@ Choices teacherChoices()
 {
     const QStringList names{QLatin1String(rectanglesSetting), QLatin1String(denominatorsSetting),
                             QLatin1String(questionsSetting), QLatin1String(potSetting)};
-    const QMap<QString, QString> values = PolicySettings::read(QStringLiteral("Quadrivel"), names);
+    const PolicySettings::Read settingsRead = PolicySettings::read(QStringLiteral("Quadrivel"), names);
+    for (const QString &path : settingsRead.notFiles)
+        SystemLog::warning(QStringLiteral("QUADRIVEL"), QString::fromStdString(notAFileReason(path.toStdString())));
     std::map<std::string, std::string> settings;
-    for (auto at = values.cbegin(); at != values.cend(); ++at)
+    for (auto at = settingsRead.values.cbegin(); at != settingsRead.values.cend(); ++at)
         settings[at.key().toStdString()] = at.value().toStdString();
     const ReadChoices read = readChoices(settings);
     for (const std::string &reason : read.reasons)

@@ -3,13 +3,24 @@
 // settings and the user's (the user's winning), or on Windows from the
 // policy keys (the computer's winning), never written, each wrong one
 // logged with its reason; and the window playing what was chosen.
+#include "platform/policysettings.h"
 #include "platform/systemlog.h"
 #include "tests/support/windowfixture.h"
 #include "ui/teacherchoices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 #include <QTest>
 
 namespace {
@@ -24,8 +35,7 @@ public:
 #ifdef Q_OS_WIN
         clear();
 #else
-        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir_.filePath(QStringLiteral("etc")));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("home")));
+        PolicySettings::setFolders(dir_.filePath(QStringLiteral("etc")), dir_.filePath(QStringLiteral("home")));
 #endif
     }
     ~Settings()
@@ -33,6 +43,12 @@ public:
 #ifdef Q_OS_WIN
         clear();
 #endif
+    }
+
+    // Where the machine's file and the user's are.
+    QString path(bool machine) const
+    {
+        return dir_.filePath(machine ? QStringLiteral("etc/quadrivel.conf") : QStringLiteral("home/quadrivel.conf"));
     }
 
     // Written as an IT service writes them: a file by hand, or policy keys.
@@ -105,6 +121,8 @@ private slots:
 
     void read_data();
     void read();
+    void hostileFiles_data();
+    void hostileFiles();
     void neverWritten();
     void playedAsChosen();
 
@@ -176,6 +194,89 @@ void TestTeacherChoices::read()
     for (const QString &line : logged)
         QVERIFY2(line.startsWith(QStringLiteral("QUADRIVEL: ")) && line.contains(QStringLiteral(" est ignoré : ")),
                  qPrintable(line));
+}
+
+#ifndef Q_OS_WIN
+// What can stand where a settings file should be on a school's computer,
+// or be written into one.
+enum class Hostile { Pipe, Folder, Device, Bytes };
+#endif
+
+void TestTeacherChoices::hostileFiles_data()
+{
+#ifdef Q_OS_WIN
+    QSKIP("settings files are Linux's");
+#else
+    QTest::addColumn<bool>("machine");   // where it stands: the machine's file, else the user's
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");   // of the file, for Bytes
+    QTest::addColumn<int>("questions");      // then played; the other file asks for 5, or for nothing
+    QTest::addColumn<QString>("reason");     // a part of the one reason logged
+    QTest::newRow("a pipe as the user's file") << false << int(Hostile::Pipe) << QByteArray() << 5
+                                               << "n'est pas un fichier";
+    QTest::newRow("a pipe as the machine's file") << true << int(Hostile::Pipe) << QByteArray() << 5
+                                                  << "n'est pas un fichier";
+    QTest::newRow("a folder") << false << int(Hostile::Folder) << QByteArray() << 5 << "n'est pas un fichier";
+    QTest::newRow("a device") << false << int(Hostile::Device) << QByteArray() << 5 << "n'est pas un fichier";
+    // A byte that is not UTF-8 is not dropped: the value is refused.
+    QTest::newRow("not UTF-8 at the end") << false << int(Hostile::Bytes) << QByteArray("questions=1\xe9\n") << 10
+                                          << "questions=1\\xE9 est ignoré";
+    QTest::newRow("not UTF-8 within") << false << int(Hostile::Bytes) << QByteArray("questions=1\xe9" "2\n") << 10
+                                      << "questions=1\\xE92 est ignoré";
+    QTest::newRow("an escape for the terminal")
+        << false << int(Hostile::Bytes) << QByteArray("questions=\x1b[2J5\n") << 10
+        << "questions=\\x1B[2J5 est ignoré";
+    QTest::newRow("a right-to-left override")
+        << false << int(Hostile::Bytes) << QByteArray("questions=5\xe2\x80\xae" "1\n") << 10
+        << "questions=5\\u202E1 est ignoré";
+    QTest::newRow("a very long value")
+        << false << int(Hostile::Bytes) << QByteArray("questions=") + QByteArray(1 << 20, '7') + "\n" << 10
+        << "questions=" + QString(40, '7') + QStringLiteral("… (1048576 caractères) est ignoré");
+#endif
+}
+
+// None of them keeps the program from starting, each is said once, quoted
+// so that it can be read, and the other file's settings apply.
+void TestTeacherChoices::hostileFiles()
+{
+#ifndef Q_OS_WIN
+    QFETCH(bool, machine);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, questions);
+    QFETCH(QString, reason);
+    Settings settings;
+    if (kind == int(Hostile::Bytes)) {
+        QDir().mkpath(QFileInfo(settings.path(machine)).path());
+        QFile file(settings.path(machine));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + bytes);
+    } else {
+        (machine ? settings.setUser({{"questions", 5}}) : settings.setMachine({{"questions", 5}}));
+        const QString path = settings.path(machine);
+        QDir().mkpath(QFileInfo(path).path());
+        if (kind == int(Hostile::Pipe))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else if (kind == int(Hostile::Folder))
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    // Read on a thread of its own, left behind should a read wait on the
+    // pipe for ever: the test fails rather than waits with it.
+    auto promise = std::make_shared<std::promise<Choices>>();
+    std::future<Choices> read = promise->get_future();
+    std::thread([promise] { promise->set_value(teacherChoices()); }).detach();
+    QVERIFY2(read.wait_for(std::chrono::seconds(60)) == std::future_status::ready, "the settings' read never ends");
+    QCOMPARE(int(read.get().questions), questions);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged[0].contains(reason), qPrintable(logged[0]));
+    QVERIFY2(logged[0].size() < 400, "the reason is cut short");
+    for (const QChar c : logged[0])
+        QVERIFY2(c >= QLatin1Char(' ') && c.unicode() != 0x202E && c.unicode() != 0x7F, qPrintable(logged[0]));
+    if (kind != int(Hostile::Bytes))
+        QVERIFY2(logged[0].contains(settings.path(machine)), qPrintable(logged[0]));
+#endif
 }
 
 // Read, the files are as they were, and none is made where there was none.

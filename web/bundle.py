@@ -12,6 +12,11 @@ cut down to the letters the texts use, and the engine's WebAssembly. The
 page's policy names the hashes of its two scripts and its one style, so the
 browser runs nothing else.
 
+The two scripts are bundled by esbuild from their entry modules,
+web/src/boot.js and web/src/rest.js, with the modules that the build makes
+(the engine's JavaScript, and what is asked of the engine here, as JSON),
+then made short by terser.
+
   bundle.py [--seedable] SOURCE_DIR ENGINE_JS FONT OUTPUT
 
 --seedable makes the page for the tests, which also takes the draw's seed

@@ -173,8 +173,9 @@ def bundled(entry, made, folder):
     """The entry module and every module it imports, as one script, which
     esbuild makes. made: the modules that the build makes, by the names
     the page's code imports them by, and their files. esbuild names a
-    CommonJS module in the script by its path from where it runs: from
-    folder, the same in every build."""
+    CommonJS module (the engine's JavaScript) in the script by its path
+    from where it runs, folder: run from the engine's folder, the script is
+    the same whatever the build's folder."""
     esbuild = shutil.which('esbuild') or sys.exit('esbuild is needed to bundle the page\'s scripts')
     command = [esbuild, os.path.abspath(entry), '--bundle', '--format=iife', '--platform=browser',
                '--target=' + TARGETS, '--charset=utf8', '--log-level=warning',
@@ -250,12 +251,12 @@ def main():
             with open(path, 'w', encoding='utf-8') as f:
                 f.write(compact(data))
             return path
-        here = os.path.dirname(os.path.abspath(engine_js))
+        engine_dir = os.path.dirname(os.path.abspath(engine_js))
         script = minified(bundled(os.path.join(web_dir, 'src', 'boot.js'),
-                                  {'quadrivel-first': made('first', first)}, here))
+                                  {'quadrivel-first': made('first', first)}, engine_dir))
         rest = minified(bundled(os.path.join(web_dir, 'src', 'rest.js'), {
             'quadrivel-engine': engine_js,
-            'quadrivel-prepared': made('prepared', {'prepared': given, 'translations': tables})}, here))
+            'quadrivel-prepared': made('prepared', {'prepared': given, 'translations': tables})}, engine_dir))
     rest_bytes = rest.encode('utf-8')
     for text in (script, rest):
         if '</script' in text.lower() or '<!--' in text:

@@ -5,6 +5,11 @@
 //    (A B A B ...), each time the browser's first contentful paint of a
 //    fresh tab: the page shows nothing until it is complete. Medians, and
 //    the median of the pairs' ratios (target: at most 1.5);
+//  - the same with the CPU slowed 4 and 6 times, as a class tablet's
+//    processor is (Chromium's CPU throttling);
+//  - from the page's start (its navigation) to the frame that shows the
+//    first question, "Nouvelle série" pressed at the first frame that shows
+//    it, as a quick child would: at full speed, and 4 and 6 times slower;
 //  - a tap on a cell: from the finger lifted to the frame that shows the
 //    cell coloured, and how many frames that took (target: the first).
 //   node bench/web.mjs PAGE NPM_DIR [RUNS]     (bench/web.sh gives them)
@@ -40,9 +45,13 @@ const browser = await puppeteer.launch({
         '--disable-sync', '--no-first-run', '--disable-quic', '--disable-default-apps', '--mute-audio'],
 });
 
-async function firstFrame(url) {
+// The CPU this many times slower, for a fresh tab (1: full speed).
+const slowed = [4, 6];
+
+async function firstFrame(url, slowdown = 1) {
     const tab = await browser.newPage();
     await tab.setViewport({ width: 1024, height: 768 });
+    await tab.emulateCPUThrottling(slowdown);
     await tab.goto(url, { waitUntil: 'load' });
     const ms = await tab.evaluate(() => new Promise((resolve) => {
         const found = () => performance.getEntriesByName('first-contentful-paint')[0];
@@ -59,19 +68,70 @@ async function firstFrame(url) {
     return ms;
 }
 
+// "Nouvelle série" clicked in the task where the browser says that the
+// first frame is on the screen; then, once the question's controls show,
+// the time of the frame that draws them and of its paint, from the page's
+// start. The page starts the series as soon as its engine is there.
+async function firstQuestion(url, slowdown) {
+    const tab = await browser.newPage();
+    await tab.setViewport({ width: 1024, height: 768 });
+    await tab.emulateCPUThrottling(slowdown);
+    await tab.evaluateOnNewDocument(() => {
+        window.firstQuestion = new Promise((resolve) => {
+            new PerformanceObserver((list, observer) => {
+                if (!performance.getEntriesByName('first-contentful-paint').length)
+                    return;
+                observer.disconnect();
+                const pressed = performance.now();
+                const valid = document.getElementById('valid');
+                new MutationObserver((records, watcher) => {
+                    if (valid.hidden)
+                        return;
+                    watcher.disconnect();
+                    requestAnimationFrame((frame) => {
+                        const channel = new MessageChannel();
+                        channel.port1.onmessage = () => resolve({ pressed, frame, painted: performance.now() });
+                        channel.port2.postMessage(0);
+                    });
+                }).observe(valid, { attributes: true, attributeFilter: ['hidden'] });
+                document.getElementById('nouveau').click();
+            }).observe({ type: 'paint', buffered: true });
+        });
+    });
+    await tab.goto(url, { waitUntil: 'load' });
+    const times = await tab.evaluate(() => window.firstQuestion);
+    await tab.close();
+    return times;
+}
+
+// A B pairs, in turn, the CPU slowed as told.
+async function firstFrames(slowdown) {
+    await firstFrame(buttonUrl, slowdown);   // warm-up, both from warm caches
+    await firstFrame(pageUrl, slowdown);
+    const pairs = { button: [], ours: [], ratios: [] };
+    for (let i = 0; i < runs; ++i) {
+        const a = await firstFrame(buttonUrl, slowdown);
+        const b = await firstFrame(pageUrl, slowdown);
+        pairs.button.push(a);
+        pairs.ours.push(b);
+        pairs.ratios.push(b / a);
+    }
+    return pairs;
+}
+
 const pageUrl = pathToFileURL(path.resolve(page)).href + '?lang=fr';
 const buttonUrl = pathToFileURL(oneButton).href;
-await firstFrame(buttonUrl);   // warm-up, both from warm caches
-await firstFrame(pageUrl);
-const button = [];
-const ours = [];
-const ratios = [];
-for (let i = 0; i < runs; ++i) {
-    const a = await firstFrame(buttonUrl);
-    const b = await firstFrame(pageUrl);
-    button.push(a);
-    ours.push(b);
-    ratios.push(b / a);
+const { button, ours, ratios } = await firstFrames(1);
+const slowFrames = [];
+for (const slowdown of slowed)
+    slowFrames.push({ slowdown, ...(await firstFrames(slowdown)) });
+const questions = [];
+for (const slowdown of [1, ...slowed]) {
+    await firstQuestion(pageUrl, slowdown);   // warm-up
+    const times = [];
+    for (let i = 0; i < runs; ++i)
+        times.push(await firstQuestion(pageUrl, slowdown));
+    questions.push({ slowdown, times });
 }
 
 // Taps on cells during a question: from the finger lifted to the frame that
@@ -124,6 +184,15 @@ console.log(`runs (A B pairs):              ${runs}`);
 console.log(`first frame, one button (A):   ${median(button).toFixed(1)} ms (median)`);
 console.log(`first frame, QUADRIVEL (B):    ${median(ours).toFixed(1)} ms (median)`);
 console.log(`first frame ratio B/A:         ${median(ratios).toFixed(2)} (median of pairs; target <= 1.5)`);
+for (const { slowdown, button: a, ours: b, ratios: r } of slowFrames) {
+    console.log(`first frame, CPU ${slowdown}x slower:    ${median(a).toFixed(1)} ms one button, `
+        + `${median(b).toFixed(1)} ms QUADRIVEL, ratio ${median(r).toFixed(2)} (medians)`);
+}
+for (const { slowdown, times } of questions) {
+    console.log(`first question, ${slowdown === 1 ? 'full speed:     ' : `CPU ${slowdown}x slower: `}`
+        + `${median(times.map((t) => t.painted)).toFixed(0)} ms from the page's start to its paint `
+        + `(median; "Nouvelle série" pressed at ${median(times.map((t) => t.pressed)).toFixed(0)} ms)`);
+}
 console.log(`taps:                          ${taps.length}`);
 console.log(`tap to its frame:              ${median(taps.map((t) => t.toFrame)).toFixed(1)} ms (median), `
     + `${median(taps.map((t) => t.toPainted)).toFixed(1)} ms to the paint`);

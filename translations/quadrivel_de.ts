@@ -79,6 +79,16 @@
         <translation>Aktiviert: Der Farbtopf wird angezeigt; er färbt das ganze Rechteck auf einmal. Deaktiviert: Er wird nicht angezeigt, und das Kind färbt die Kästchen einzeln. Nicht konfiguriert: Er wird angezeigt.</translation>
         <extra-admx>pot_policy</extra-admx>
     </message>
+    <message>
+        <source>%1… (%2 caractères)</source>
+        <extracomment>A value too long to be shown whole: %1 its first 40 characters, %2 how many it has.</extracomment>
+        <translation>%1… (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : les réglages qu&apos;il devrait donner sont laissés de côté, sans le lire.</source>
+        <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
+        <translation>%1 ist keine Datei: Die Einstellungen, die sie enthalten sollte, werden übergangen, ohne sie zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -79,6 +79,16 @@
         <translation>Enabled: the paint pot is shown; it colours the whole rectangle at once. Disabled: it is not shown, and the child colours the squares one by one. Not Configured: it is shown.</translation>
         <extra-admx>pot_policy</extra-admx>
     </message>
+    <message>
+        <source>%1… (%2 caractères)</source>
+        <extracomment>A value too long to be shown whole: %1 its first 40 characters, %2 how many it has.</extracomment>
+        <translation>%1… (%2 characters)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : les réglages qu&apos;il devrait donner sont laissés de côté, sans le lire.</source>
+        <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
+        <translation>%1 is not a file: the settings it should give are left aside, and it is not read.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -79,6 +79,16 @@
         <translation>Habilitada: el bote de pintura se muestra; colorea todo el rectángulo de una vez. Deshabilitada: no se muestra, y el niño colorea las casillas una a una. No configurada: se muestra.</translation>
         <extra-admx>pot_policy</extra-admx>
     </message>
+    <message>
+        <source>%1… (%2 caractères)</source>
+        <extracomment>A value too long to be shown whole: %1 its first 40 characters, %2 how many it has.</extracomment>
+        <translation>%1… (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : les réglages qu&apos;il devrait donner sont laissés de côté, sans le lire.</source>
+        <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
+        <translation>%1 no es un archivo: los ajustes que debería dar se dejan de lado, sin leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -79,6 +79,16 @@
         <translation>Attivata: il barattolo di colore è mostrato; colora tutto il rettangolo in un colpo. Disattivata: non è mostrato, e il bambino colora le caselle una per una. Non configurata: è mostrato.</translation>
         <extra-admx>pot_policy</extra-admx>
     </message>
+    <message>
+        <source>%1… (%2 caractères)</source>
+        <extracomment>A value too long to be shown whole: %1 its first 40 characters, %2 how many it has.</extracomment>
+        <translation>%1… (%2 caratteri)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : les réglages qu&apos;il devrait donner sont laissés de côté, sans le lire.</source>
+        <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
+        <translation>%1 non è un file: le impostazioni che dovrebbe dare vengono tralasciate, senza leggerlo.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

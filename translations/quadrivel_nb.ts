@@ -79,6 +79,16 @@
         <translation>Aktivert: malingsspannet vises; det farger hele rektangelet på én gang. Deaktivert: det vises ikke, og barnet farger rutene én og én. Ikke konfigurert: det vises.</translation>
         <extra-admx>pot_policy</extra-admx>
     </message>
+    <message>
+        <source>%1… (%2 caractères)</source>
+        <extracomment>A value too long to be shown whole: %1 its first 40 characters, %2 how many it has.</extracomment>
+        <translation>%1… (%2 tegn)</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier : les réglages qu&apos;il devrait donner sont laissés de côté, sans le lire.</source>
+        <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
+        <translation>%1 er ikke en fil: innstillingene den skulle gi, legges til side uten at den leses.</translation>
+    </message>
 </context>
 <context>
     <name>Exercise</name>

@@ -12,6 +12,11 @@ cut down to the letters the texts use, and the engine's WebAssembly. The
 page's policy names the hashes of its two scripts and its one style, so the
 browser runs nothing else.
 
+The two scripts are bundled by esbuild from their entry modules,
+web/src/boot.js and web/src/rest.js, with the modules that the build makes
+(the engine's JavaScript, and what is asked of the engine here, as JSON),
+then made short by terser.
+
   bundle.py [--seedable] SOURCE_DIR ENGINE_JS FONT OUTPUT
 
 --seedable makes the page for the tests, which also takes the draw's seed
@@ -27,15 +32,14 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 import zlib
 
-# The first frame's script, each module after those it imports.
-FIRST_MODULES = ['language.js', 'inflate.js', 'boot.js']
-# The rest of the page's code, and the teacher's page, which the first
-# frame does not need either.
-MODULES = ['announcer.js', 'keys.js', 'messagebox.js', 'page.js', 'main.js',
-           'qrcode.js', 'teacher.js']
+# The browsers the page serves, as esbuild names them: Safari from 15.4
+# (iPadOS 15.4), which with ECMAScript 2020 bounds what the scripts may be
+# written as; Firefox ESR and Debian 12's Chromium allow more.
+TARGETS = 'es2020,safari15.4,ios15.4,firefox115,chrome114'
 
 # The languages whose plural forms the engine's binding knows: one form for
 # 1, another for every other number, as Qt's rules for them say.
@@ -129,21 +133,6 @@ def pictures(source_dir):
     return pot, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
 
 
-def page_code(web_dir, modules):
-    """The modules as one script: their imports and exports, which only
-    say which module uses which, dropped."""
-    code = []
-    for name in modules:
-        with open(os.path.join(web_dir, 'src', name), encoding='utf-8') as f:
-            for line in f:
-                if line.startswith('import '):
-                    continue
-                if line.startswith('export '):
-                    line = line[len('export '):]
-                code.append(line)
-    return ''.join(code)
-
-
 def prepared(engine_js, tables):
     """What the page shows before its engine is loaded, asked of the very
     engine at build time: the layout, the texts in every language, and its
@@ -182,9 +171,36 @@ def deflated(data):
     return packer.compress(data) + packer.flush()
 
 
+def bundled(entry, made, folder):
+    """The entry module and every module it imports, as one script, which
+    esbuild makes. made: the modules that the build makes, by the names
+    the page's code imports them by, and their files. esbuild names a
+    CommonJS module (the engine's JavaScript) in the script by its path
+    from where it runs, folder: run from the engine's folder, the script is
+    the same whatever the build's folder."""
+    esbuild = shutil.which('esbuild') or sys.exit('esbuild is needed to bundle the page\'s scripts')
+    command = [esbuild, os.path.abspath(entry), '--bundle', '--format=iife', '--platform=browser',
+               '--target=' + TARGETS, '--charset=utf8', '--log-level=warning',
+               # Strict, as the modules are, the engine's JavaScript too.
+               '--banner:js="use strict";',
+               # The engine's node branch, which the tests and the build
+               # take, asks for node's own modules; a browser never takes it.
+               '--external:fs', '--external:path',
+               # The engine reaches nothing outside: fetch() and
+               # XMLHttpRequest are not even in its reach.
+               '--define:fetch=undefined', '--define:XMLHttpRequest=undefined']
+    command += ['--alias:%s=%s' % (name, os.path.abspath(path)) for name, path in made.items()]
+    answer = subprocess.run(command, capture_output=True, text=True, cwd=folder)
+    # A warning is a fault of the page's code: the build stops on it too.
+    if answer.returncode != 0 or answer.stderr:
+        sys.exit('esbuild: ' + answer.stderr)
+    return answer.stdout
+
+
 def minified(code):
     """The script as terser writes it short: fewer bytes for the browser to
-    read before its first frame, and in the compressed block."""
+    read before its first frame, and in the compressed block. esbuild's own
+    minifying leaves the engine's JavaScript longer (docs/web.md)."""
     terser = shutil.which('terser') or sys.exit('terser is needed to make the page\'s scripts short')
     # Debian's node finds Debian's packages only through NODE_PATH.
     environment = dict(os.environ, NODE_PATH='/usr/share/nodejs')
@@ -211,8 +227,6 @@ def main():
     source_dir, engine_js, font_path, output = arguments[:4]
     web_dir = os.path.join(source_dir, 'web')
     tables, texts = translations(os.path.join(source_dir, 'translations'))
-    with open(engine_js, encoding='utf-8') as f:
-        engine = f.read()
     with open(os.path.splitext(engine_js)[0] + '.wasm', 'rb') as f:
         binary = f.read()
     with open(os.path.join(web_dir, 'page.css'), encoding='utf-8') as f:
@@ -228,20 +242,24 @@ def main():
     first_font = font_subset(font_path, [text for language in captions.values() for text in language.values()],
                              every_latin=False)
     font = font_subset(font_path, texts)
-    # The rest's script hands the page's start to the first script, which
-    # gives it the font and the engine's WebAssembly from the same block.
-    # The engine reaches nothing outside: fetch() and XMLHttpRequest are
-    # not even in its reach.
-    rest = ('(function () {\n\'use strict\';\nvar fetch, XMLHttpRequest;\n%s\n%s'
-            'document.dispatchEvent(new CustomEvent(\'quadrivel-rest\', { detail: (given) => start(%s, %s, '
-            'given, { QuadrivelEngine, Teacher }).catch((error) => console.error(error)) }));\n})();\n'
-            % (engine, page_code(web_dir, MODULES), compact(given), compact(tables)))
-    rest = minified(rest)
-    rest_bytes = rest.encode('utf-8')
+    # The first script, and the rest's, which hands the page's start to
+    # the first script; the modules the build makes, as JSON files that
+    # they import.
     first = {'width': given['layout']['width'], 'height': given['layout']['height'], 'captions': captions,
              'language': given['language'], 'font': base64.b64encode(first_font).decode('ascii')}
-    script = minified('(function (first) {\n\'use strict\';\n%sboot(first);\n})(%s);\n'
-                      % (page_code(web_dir, FIRST_MODULES), compact(first)))
+    with tempfile.TemporaryDirectory() as folder:
+        def made(name, data):
+            path = os.path.join(folder, name + '.json')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(compact(data))
+            return path
+        engine_dir = os.path.dirname(os.path.abspath(engine_js))
+        script = minified(bundled(os.path.join(web_dir, 'src', 'boot.js'),
+                                  {'quadrivel-first': made('first', first)}, engine_dir))
+        rest = minified(bundled(os.path.join(web_dir, 'src', 'rest.js'), {
+            'quadrivel-engine': engine_js,
+            'quadrivel-prepared': made('prepared', {'prepared': given, 'translations': tables})}, engine_dir))
+    rest_bytes = rest.encode('utf-8')
     for text in (script, rest):
         if '</script' in text.lower() or '<!--' in text:
             sys.exit('a script holds </script or <!--, which the page would not read as it is')

@@ -50,6 +50,8 @@ private slots:
     void read_data();
     void read();
     void reasonsSayWhat();
+    void valuesQuoted_data();
+    void valuesQuoted();
     void addressReadsBack_data();
     void addressReadsBack();
     void draws_data();
@@ -83,6 +85,9 @@ void TestChoices::read_data()
     QTest::newRow("a denominator of one chosen rectangle only")
         << "rectangles=12,15&denominators=2" << Bytes{12, 15} << Bytes{2} << 10 << true << "";
     QTest::newRow("the ends of the range") << "questions=1&pot=1" << all << every << 1 << true << "";
+    // Spaces around a value, as a settings file may have them.
+    QTest::newRow("spaces around each value") << "rectangles= 12,16 &questions= 5 &pot= 0 " << Bytes{12, 16}
+                                              << Bytes{2, 3, 4, 6, 8, 12, 16} << 5 << false << "";
     QTest::newRow("twenty questions") << "questions=20" << all << every << 20 << true << "";
 
     // Each wrong setting ignored for its designed value; the others kept.
@@ -108,6 +113,48 @@ void TestChoices::read_data()
     // is allowed.
     QTest::newRow("rectangles wrong, denominators kept")
         << "rectangles=11&denominators=5" << all << Bytes{5} << 10 << true << "rectangles";
+}
+
+void TestChoices::valuesQuoted_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("plain") << QByteArray("12,16") << "12,16";
+    QTest::newRow("letters of the six languages") << QByteArray("Écolé ÆØÅ ñ ß") << "Écolé ÆØÅ ñ ß";
+    QTest::newRow("a NUL, which would end a line") << QByteArray("1\0" "2", 3) << "1\\x002";
+    QTest::newRow("an escape for the terminal") << QByteArray("\x1b[2J") << "\\x1B[2J";
+    QTest::newRow("a tab and a line feed") << QByteArray("5\t\n6") << "5\\x09\\x0A6";
+    QTest::newRow("DEL") << QByteArray("\x7f") << "\\x7F";
+    QTest::newRow("a control of Latin-1") << QByteArray("\xc2\x85") << "\\u0085";
+    QTest::newRow("a right-to-left override") << QByteArray("5\xe2\x80\xae" "1") << "5\\u202E1";
+    QTest::newRow("a space that is not seen") << QByteArray("\xe2\x80\x8b") << "\\u200B";
+    QTest::newRow("a byte order mark") << QByteArray("\xef\xbb\xbf" "1") << "\\uFEFF1";
+    QTest::newRow("Latin-1 where UTF-8 goes") << QByteArray("1\xe9") << "1\\xE9";
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80") << "\\x80";
+    QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << "\\xC0\\xAF";
+    QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << "\\xED\\xA0\\x80";
+    QTest::newRow("cut short") << QByteArray("\xe2\x82") << "\\xE2\\x82";
+    QTest::newRow("forty characters, whole") << QByteArray(40, '7') << QString(40, '7');
+    QTest::newRow("forty-one, cut") << QByteArray(41, '7') << QString(40, '7') + QStringLiteral("… (41 caractères)");
+    QTest::newRow("a megabyte, cut") << QByteArray(1 << 20, 'x')
+                                     << QString(40, 'x') + QStringLiteral("… (1048576 caractères)");
+    QTest::newRow("accents counted as characters")
+        << QString(41, QChar(0xE9)).toUtf8() << QString(40, QChar(0xE9)) + QStringLiteral("… (41 caractères)");
+}
+
+// A value shows in its reason as it can be read and mended, in a log or on
+// a page, whatever it holds.
+void TestChoices::valuesQuoted()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, quoted);
+    QCOMPARE(QString::fromStdString(::quoted(value.toStdString())), quoted);
+    const std::vector<std::string> reasons = readChoices({{"questions", value.toStdString()}}).reasons;
+    if (value != "12,16") {
+        QCOMPARE(int(reasons.size()), 1);
+        QCOMPARE(QString::fromStdString(reasons[0]).section(QStringLiteral(" est ignoré"), 0, 0),
+                 QStringLiteral("questions=") + quoted);
+    }
 }
 
 void TestChoices::read()

@@ -54,6 +54,11 @@ void TestLayout::fractionShift_data()
     QTest::newRow("DejaVu Sans Mono, French") << 77 << 193 << 10 << 39 << 20 << 19 << 45;
     QTest::newRow("DejaVu Sans Mono, Italian") << 58 << 193 << 10 << 39 << 20 << 19 << 36;
 
+    // Exactly half a space off the middle, a space and more each side: it
+    // stays; a pixel further, it goes to the middle.
+    QTest::newRow("half a space left of the middle") << 55 << 135 << 10 << 40 << 20 << 20 << 0;
+    QTest::newRow("half a space right of the middle") << 45 << 125 << 10 << 40 << 20 << 20 << 0;
+    QTest::newRow("a pixel more than half a space off") << 56 << 135 << 10 << 40 << 20 << 20 << 5;
     // In the middle but less than a space from the words on one side.
     QTest::newRow("less than a space on the left") << 66 << 116 << 5 << 40 << 18 << 18 << 1;
     // The widest of the bar and the digits counts.

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/messagebox.h"
 #include "platform/speedbutton.h"
+#include "platform/systemlog.h"
 #include "resources/pictures.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,14 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryFile>
 #include <QTimer>
+
+#include <cstdio>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -50,6 +58,7 @@ class TestPlatform : public QObject
 private slots:
     void title_data();
     void title();
+    void warningOnStandardError();
     void realMessageBox();
     void glyphHasSharpTwiceAsLargeSource();
     void glyphOnScreen();
@@ -74,6 +83,28 @@ void TestPlatform::title()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(Application::titleFromFileName(path), title);
+}
+
+// What whoever looks after the computer reads: the program's warning on
+// its standard error output, a line of its own.
+void TestPlatform::warningOnStandardError()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a Windows program's warnings go to the event log");
+#else
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    QVERIFY(dup2(captured.handle(), STDERR_FILENO) >= 0);
+    SystemLog::warning(QStringLiteral("QUADRIVEL"), QStringLiteral("questions=30 est ignoré."));
+    SystemLog::warning(QStringLiteral("QUADRIVEL"), QStringLiteral("pot=2 est ignoré."));
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    captured.seek(0);
+    QCOMPARE(captured.readAll(), QByteArray("QUADRIVEL: questions=30 est ignoré.\nQUADRIVEL: pot=2 est ignoré.\n"));
+#endif
 }
 
 void TestPlatform::realMessageBox()

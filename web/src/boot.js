@@ -5,6 +5,8 @@
 // Comic Neue. All else (the page's code, the engine, the whole font, the
 // translations) waits compressed in the page and is started once that
 // first frame is on the screen, so that reading it delays no part of it.
+// bundle.py gives what the build makes of the idle window (below).
+import first from 'quadrivel-first';
 import { chooseLanguage } from './language.js';
 import { inflate } from './inflate.js';
 
@@ -105,7 +107,7 @@ function startRest(firstFont, nouveau) {
 
 // first: the window's designed size, the engine's rule for the language,
 // the idle captions in each language, and the font with their letters.
-export function boot(first) {
+function boot(first) {
     const language = chooseLanguage(first.language, navigator.languages || [navigator.language],
         new URLSearchParams(location.search).get('lang'));
     if (document.documentElement.lang !== language)
@@ -128,3 +130,5 @@ export function boot(first) {
     requestAnimationFrame(() => performance.mark('quadrivel-complete'));
     startRest(firstFont, nouveau);
 }
+
+boot(first);

@@ -22,6 +22,12 @@ const chromiumArguments = [
     '--disable-dev-shm-usage',
 ];
 
+// Past this time after a press, the browser no longer makes a double-click
+// of a second press at the same place: Chromium's double-tap time for a
+// touch screen (its mouse clicks are each a first one, as puppeteer sends
+// them), and the click interval of Firefox's remote agent.
+export const doubleClickTime = { chromium: 400, firefox: 640 }[browserNames[0]];
+
 export async function launch(name) {
     if (name === 'chromium') {
         return puppeteer.launch({

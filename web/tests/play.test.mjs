@@ -24,10 +24,13 @@ after(async () => {
 
 describe(`a whole series in ${browserName}`, () => {
     // Each way of answering, in every series; the last question ends it.
+    // WebKitGTK's WebDriver delivers touch actions as mouse events: the
+    // touch series is played in Chromium's touch emulation and in Firefox,
+    // not in WebKit.
     const cases = [
         ['mouse', 'RSWPRSWPRR', {}],
         ['keyboard', 'PRSWRRSWPR', { served: true }],
-        ['touch', 'SWPRRPWSRR', {}],
+        ...(browserName === 'webkit' ? [] : [['touch', 'SWPRRPWSRR', {}]]),
     ];
     for (const [mode, plan, { served }] of cases) {
         test(`by ${mode}${served ? ', the page served over HTTP' : ''}`, async () => {
@@ -285,7 +288,10 @@ describe(`"Quitter" in ${browserName}`, () => {
 describe(`the window's size in ${browserName}`, () => {
     test("as large as the browser's window allows, centred, and again when that changes", async () => {
         const tab = await open(browser, { query: '?lang=fr', viewport: { width: 1920, height: 1080 } });
-        for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024], [390, 844], [1366, 1024]]) {
+        // A phone upright; WebKit's MiniBrowser has no window narrower than
+        // 447 pixels.
+        const phone = browserName === 'webkit' ? [450, 844] : [390, 844];
+        for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024], phone, [1366, 1024]]) {
             await tab.setViewport({ width, height });
             // Once the page has had the browser's resize.
             await tab.waitForFunction((w, h) => innerWidth === w && innerHeight === h

@@ -833,6 +833,8 @@ class WebKitBrowser {
 }
 
 export async function launchWebKit() {
+    if (!process.env.DISPLAY)
+        throw new Error('WebKit opens its windows on an X display: run the test under scripts/private-display');
     const browser = new WebKitBrowser();
     try {
         return await browser.start();

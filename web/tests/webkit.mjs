@@ -263,8 +263,9 @@ class Session {
 
 // WebKit's WebDriver can answer an action before the page has had its
 // events, which puppeteer's never does: the page counts the events it has
-// had, and an action ends once the page has had those it sent (or has gone
-// on to another page meanwhile).
+// had, and an action ends once the page has had those it sent, has gone on
+// to another page meanwhile, or has let the keyboard go (a Tab past its
+// last control sends the key's release to the browser's own).
 const counting = `if (!window.__webkitInput) {
         const counts = window.__webkitInput = { page: Math.random(), mouseup: 0, keydown: 0, keyup: 0 };
         for (const type of ['mouseup', 'keydown', 'keyup'])
@@ -278,13 +279,18 @@ async function acting(context, what, events, perform) {
     const wanted = { ...before };
     for (const [type, n] of Object.entries(events))
         wanted[type] += n;
-    await context.waitForFunction((expected) => {
-        const counts = window.__webkitInput;
-        return !counts || counts.page !== expected.page
-            || ['mouseup', 'keydown', 'keyup'].every((type) => counts[type] >= expected[type]);
-    }, { timeout: 5000 }, wanted).catch(() => {
-        // Events the page was never to have (a press on a disabled control).
-    });
+    try {
+        await context.waitForFunction((expected) => {
+            const counts = window.__webkitInput;
+            return !counts || counts.page !== expected.page || !document.hasFocus()
+                || ['mouseup', 'keydown', 'keyup'].every((type) => counts[type] >= expected[type]);
+        }, {}, wanted);
+    } catch (error) {
+        if (error.name === 'NoSuchWindowError')
+            return;   // the press closed its window
+        error.message = `WebKit: the page never had the events of ${what}: ${error.message}`;
+        throw error;
+    }
 }
 
 class Keyboard {

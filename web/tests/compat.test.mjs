@@ -12,6 +12,10 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ESLint } from 'eslint';
 
+// The browsers' data is the lock's, on purpose: browserslist is not to ask
+// for newer data, which would come from the network.
+process.env.BROWSERSLIST_IGNORE_OLD_DATA = '1';
+
 const web = process.env.QUADRIVEL_WEB_SOURCE;
 if (!web)
     throw new Error('QUADRIVEL_WEB_SOURCE names the folder web/ of the sources');

@@ -8,34 +8,21 @@
 // screenshots, and the controls found by role and name, as WebKit computes
 // them.
 //
-// What WebDriver lacks, the adapter makes, and the tests run the same:
-// - a script before the page's own (evaluateOnNewDocument) and the page's
-//   console: written into the page's head before its policy, in a copy of
-//   the file for a page opened from a file, by the adapter's proxy for a
-//   page served over HTTP (its address unchanged);
-// - the requests: every request the browser makes over the network goes
-//   through that proxy, which passes those for the loopback on and refuses
-//   the others (none is expected); what it reads from files is not seen,
-//   as Firefox's are not;
-// - the errors a page throws, from its load on.
-// Not there: touch. WebKitGTK's WebDriver delivers touch actions as mouse
-// events (pointerType "mouse"), so the touch series runs in Chromium's
-// touch emulation only. A key held down is not repeated either: WebKit's
-// WebDriver sends a second keyDown of a pressed key as nothing.
-import { spawn, spawnSync } from 'node:child_process';
-import { createServer, request as httpRequest } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+// What WebDriver lacks, the adapter makes, and the tests run the same: a
+// script before the page's own (evaluateOnNewDocument), the page's console
+// and the requests (webkit-proxy.mjs); the errors a page throws, from its
+// load on. Not there: touch. WebKitGTK's WebDriver delivers touch actions
+// as mouse events (pointerType "mouse"), so the touch series runs in
+// Chromium and Firefox only. A key held down is not repeated either:
+// WebKit's WebDriver sends a second keyDown of a pressed key as nothing.
+import { writeFileSync } from 'node:fs';
 import { Builder, By, Capabilities, Key } from 'selenium-webdriver';
+import { delay, endGroup, movePointer, startDriver } from './webkit-driver.mjs';
+import { NetworkProxy, recorder } from './webkit-proxy.mjs';
 
-const driverPath = '/usr/bin/WebKitWebDriver';
 // A command that has not come back in this time will not: the test fails
 // and ends its browser, rather than CTest killing it with its processes.
 const commandTimeout = 120000;
-
-const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function within(promise, ms, what) {
     let timer;
@@ -43,121 +30,6 @@ function within(promise, ms, what) {
         timer = setTimeout(() => reject(new Error(`WebKit: ${what} did not come back in ${ms} ms`)), ms);
     });
     return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
-}
-
-async function freePort() {
-    const server = createServer();
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const { port } = server.address();
-    await new Promise((resolve) => server.close(resolve));
-    return port;
-}
-
-function answers(port) {
-    return new Promise((resolve) => {
-        const request = httpRequest({ host: '127.0.0.1', port, path: '/status', timeout: 5000 }, (response) => {
-            let body = '';
-            response.on('data', (chunk) => { body += chunk; });
-            response.on('end', () => resolve(response.statusCode === 200 && body.includes('ready')));
-        });
-        request.on('error', () => resolve(false));
-        request.on('timeout', () => request.destroy());
-        request.end();
-    });
-}
-
-// The driver in a process group of its own, with the browser it starts,
-// under a shell that ends the whole group when the driver ends or when this
-// process lets go of its input, however it ends: no browser is left behind.
-const keeper = `exec 3<&0
-"$0" "$@" </dev/null &
-driver=$!
-{ read -r _ <&3; kill -KILL 0; } &
-wait "$driver"
-kill -KILL 0`;
-
-// WebKit matches :focus, and draws the focus, only in the window that has
-// the keyboard. On the tests' own X server, with no window manager, the
-// keyboard goes to the window under the pointer once the pointer moves: it
-// is kept where every window of the browser lies (they all open in the top
-// left corner, the newest on top) and moved there again when a window
-// opens or closes, so that the newest has the keyboard, as a desktop gives
-// it to the window just opened.
-function movePointer() {
-    if (!process.env.PRIVATE_DISPLAY)
-        return;
-    const moved = spawnSync('xdotool', ['mousemove', '210', '310', 'mousemove', '200', '300'], { encoding: 'utf8' });
-    if (moved.status !== 0)
-        throw new Error(`xdotool could not move the pointer: ${moved.error || moved.stderr}`);
-}
-
-async function startDriver() {
-    movePointer();
-    for (let attempt = 0; attempt < 5; ++attempt) {
-        const port = await freePort();
-        const child = spawn('/bin/bash', ['-c', keeper, driverPath, `--port=${port}`, '--host=127.0.0.1'],
-            { detached: true, stdio: ['pipe', 'ignore', 'pipe'] });
-        // What the driver and the browser say goes to the test's output,
-        // where a crash of the browser is told.
-        let stderr = '';
-        child.stderr.on('data', (chunk) => {
-            stderr += chunk;
-            process.stderr.write(chunk);
-        });
-        const exited = new Promise((resolve) => child.once('exit', () => resolve(true)));
-        const started = Date.now();
-        // Until it answers, or ends (another server took the port meanwhile).
-        while (Date.now() - started < 30000) {
-            if (await Promise.race([exited, delay(20).then(() => false)]))
-                break;
-            if (await answers(port))
-                return { child, port };
-        }
-        endGroup(child);
-        if (Date.now() - started >= 30000)
-            throw new Error(`WebKitWebDriver did not answer in 30 s: ${stderr}`);
-    }
-    throw new Error('WebKitWebDriver would not start');
-}
-
-function endGroup(child) {
-    child.stdin.end();
-    try {
-        process.kill(-child.pid, 'SIGKILL');
-    } catch {
-        // Already gone.
-    }
-}
-
-// What the page's console says and the errors it throws, kept in the page
-// until the adapter reads them with the next evaluate.
-const recorder = `(() => {
-    if (window.__webkitRecorded)
-        return;
-    const kept = window.__webkitRecorded = [];
-    for (const type of ['log', 'info', 'warn', 'error', 'debug']) {
-        const original = console[type];
-        console[type] = function (...args) {
-            kept.push({ kind: 'console', type, text: args.map(String).join(' ') });
-            return original.apply(this, args);
-        };
-    }
-    addEventListener('error', (event) => kept.push({ kind: 'pageerror', text: String(event.error || event.message) }));
-    addEventListener('unhandledrejection', (event) => kept.push({ kind: 'pageerror', text: String(event.reason) }));
-})();`;
-
-// The scripts written at the top of a page's head, before its policy: a
-// policy given in a <meta> applies to what follows it.
-function withScripts(html, scripts) {
-    const tag = `<script>${scripts.join('\n')}</script>`;
-    const policy = html.search(/<meta[^>]+http-equiv=["']?Content-Security-Policy/i);
-    if (policy >= 0)
-        return html.slice(0, policy) + tag + html.slice(policy);
-    const head = html.search(/<head[^>]*>/i);
-    if (head < 0)
-        return tag + html;
-    const end = html.indexOf('>', head) + 1;
-    return html.slice(0, end) + tag + html.slice(end);
 }
 
 // Puppeteer's names of the keys the tests press.
@@ -619,7 +491,7 @@ class WebKitTab extends Context {
         const scripts = [...this.initScripts];
         if (this.listeners.has('console'))
             scripts.unshift(recorder);
-        const address = scripts.length ? this.browser.injecting(url, scripts) : url;
+        const address = scripts.length ? this.browser.proxy.injecting(url, scripts) : url;
         await this.session.run(this.where(), `loading ${url}`, (d) => d.get(address));
         // The errors from here on, where nothing was written in the page.
         await this.evaluate(recorder);
@@ -676,18 +548,11 @@ class WebKitTab extends Context {
 class WebKitBrowser {
     constructor() {
         this.tabs = new Map();
-        this.injections = new Map();
-        this.files = mkdtempSync(path.join(tmpdir(), 'quadrivel-webkit-'));
+        this.proxy = new NetworkProxy((url) => this.requested(url));
     }
 
     async start() {
-        this.proxy = createServer((request, response) => this.pass(request, response));
-        this.proxy.on('connect', (request, socket) => {
-            this.requested(`https://${request.url}/`);
-            socket.end('HTTP/1.1 403 Forbidden\r\n\r\n');
-        });
-        await new Promise((resolve) => this.proxy.listen(0, '127.0.0.1', resolve));
-        const proxy = `127.0.0.1:${this.proxy.address().port}`;
+        const proxy = await this.proxy.start();
         this.driver = await startDriver();
         const ends = () => endGroup(this.driver.child);
         const signals = ['SIGINT', 'SIGTERM', 'SIGHUP'];
@@ -719,67 +584,9 @@ class WebKitBrowser {
         return this;
     }
 
-    // Through the proxy: the loopback's pages passed on, with the scripts
-    // written in where a page asks for them; everything else refused.
-    pass(request, response) {
-        const url = request.url;
-        this.requested(url);
-        let target;
-        try {
-            target = new URL(url);
-        } catch {
-            response.writeHead(400);
-            response.end();
-            return;
-        }
-        if (target.hostname !== '127.0.0.1' && target.hostname !== 'localhost') {
-            response.writeHead(403);
-            response.end();
-            return;
-        }
-        const scripts = this.injections.get(url);
-        const forward = httpRequest({ host: target.hostname, port: target.port, method: request.method,
-            path: target.pathname + target.search, headers: request.headers }, (answer) => {
-            if (!scripts || !/text\/html/.test(answer.headers['content-type'] || '')) {
-                response.writeHead(answer.statusCode, answer.headers);
-                answer.pipe(response);
-                return;
-            }
-            const chunks = [];
-            answer.on('data', (chunk) => chunks.push(chunk));
-            answer.on('end', () => {
-                const body = Buffer.from(withScripts(Buffer.concat(chunks).toString('utf8'), scripts));
-                const headers = { ...answer.headers, 'content-length': body.length };
-                delete headers['content-encoding'];
-                response.writeHead(answer.statusCode, headers);
-                response.end(body);
-            });
-        });
-        forward.on('error', () => {
-            response.writeHead(502);
-            response.end();
-        });
-        request.pipe(forward);
-    }
-
     requested(url) {
         for (const tab of this.tabs.values())
             tab.emit('request', { url: () => url });
-    }
-
-    // The address that loads the page with the scripts at its top: a copy
-    // of the file, of the same name, or the same address through the proxy.
-    injecting(url, scripts) {
-        const address = new URL(url);
-        if (address.protocol === 'file:') {
-            const file = fileURLToPath(address);
-            const folder = mkdtempSync(path.join(this.files, 'page-'));
-            const copy = path.join(folder, path.basename(file));
-            writeFileSync(copy, withScripts(readFileSync(file, 'utf8'), scripts));
-            return pathToFileURL(copy).href + address.search + address.hash;
-        }
-        this.injections.set(url.split('#')[0], scripts);
-        return url;
     }
 
     async newPage() {
@@ -833,8 +640,7 @@ class WebKitBrowser {
             endGroup(this.driver.child);
             this.forget();
         }
-        this.proxy?.close();
-        rmSync(this.files, { recursive: true, force: true });
+        this.proxy.close();
     }
 }
 

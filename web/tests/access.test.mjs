@@ -32,10 +32,11 @@ async function found(role, name) {
 }
 
 async function axe(what) {
-    const result = await tab.evaluate(`${axeSource};
-        axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } })
-            .then((r) => ({ violations: r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')),
-                passes: r.passes.length }))`);
+    await tab.evaluate(axeSource);
+    const result = await tab.evaluate(() => window.axe.run(document,
+        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } })
+        .then((r) => ({ violations: r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')),
+            passes: r.passes.length })));
     assert.deepEqual(result.violations, [], `axe-core on ${what}`);
     assert.ok(result.passes > 5, `axe-core checked ${what}`);
 }

@@ -12,15 +12,15 @@ std::string gradebookText(GradebookText which)
     case GradebookText::Counted:
         //: Shown to the child, on the web page played in the school's
         //: learning platform, once the first series is over: its score is
-        //: the one the teacher gets. At most two lines of the instruction.
-        text = QUADRIVEL_TRANSLATE_NOOP("Gradebook", "Ce score est envoyé à l'enseignant. Les séries suivantes "
-                                                     "sont pour s'entraîner.");
+        //: the one the teacher gets. One line of at most 596 pixels, in
+        //: the instruction's place.
+        text = QUADRIVEL_TRANSLATE_NOOP("Gradebook", "Ce score est envoyé à l'enseignant.");
         break;
     case GradebookText::Practice:
         //: Shown to the child after a series played once the score is
-        //: recorded. At most two lines of the instruction.
-        text = QUADRIVEL_TRANSLATE_NOOP("Gradebook", "Cette série était pour s'entraîner : l'enseignant a le "
-                                                     "score de la première.");
+        //: recorded: the teacher keeps the first series' score. One line of
+        //: at most 596 pixels.
+        text = QUADRIVEL_TRANSLATE_NOOP("Gradebook", "Série pour s'entraîner : l'enseignant garde la première.");
         break;
     case GradebookText::Title:
         //: The exercise's title in a learning platform (Moodle), which the

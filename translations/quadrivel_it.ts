@@ -380,16 +380,6 @@
 <context>
     <name>Gradebook</name>
     <message>
-        <source>Ce score est envoyé à l&apos;enseignant. Les séries suivantes sont pour s&apos;entraîner.</source>
-        <extracomment>Shown to the child, on the web page played in the school&apos;s learning platform, once the first series is over: its score is the one the teacher gets. At most two lines of the instruction.</extracomment>
-        <translation>Questo punteggio va al tuo insegnante. Le serie seguenti sono per esercitarsi.</translation>
-    </message>
-    <message>
-        <source>Cette série était pour s&apos;entraîner : l&apos;enseignant a le score de la première.</source>
-        <extracomment>Shown to the child after a series played once the score is recorded. At most two lines of the instruction.</extracomment>
-        <translation>Questa serie era per esercitarsi: il tuo insegnante ha il punteggio della prima.</translation>
-    </message>
-    <message>
         <source>QUADRIVEL : colorier une fraction d&apos;un rectangle</source>
         <extracomment>The exercise&apos;s title in a learning platform (Moodle), which the teacher may change there.</extracomment>
         <translation>QUADRIVEL: colorare una frazione di un rettangolo</translation>
@@ -398,6 +388,16 @@
         <source>L&apos;élève colorie la fraction d&apos;un rectangle que demande chaque question : 2 points à la première tentative, 1 à la seconde. La note est le score de la première série terminée ; chaque réponse est enregistrée.</source>
         <extracomment>The exercise&apos;s description in a learning platform.</extracomment>
         <translation>L&apos;alunno colora la frazione di un rettangolo che chiede ogni domanda: 2 punti al primo tentativo, 1 al secondo. Il voto è il punteggio della prima serie finita; ogni risposta viene registrata.</translation>
+    </message>
+    <message>
+        <source>Ce score est envoyé à l&apos;enseignant.</source>
+        <extracomment>Shown to the child, on the web page played in the school&apos;s learning platform, once the first series is over: its score is the one the teacher gets. One line of at most 596 pixels, in the instruction&apos;s place.</extracomment>
+        <translation>Questo punteggio va al tuo insegnante.</translation>
+    </message>
+    <message>
+        <source>Série pour s&apos;entraîner : l&apos;enseignant garde la première.</source>
+        <extracomment>Shown to the child after a series played once the score is recorded: the teacher keeps the first series&apos; score. One line of at most 596 pixels.</extracomment>
+        <translation>Serie per esercitarsi: il tuo insegnante tiene la prima.</translation>
     </message>
 </context>
 <context>

@@ -380,16 +380,6 @@
 <context>
     <name>Gradebook</name>
     <message>
-        <source>Ce score est envoyé à l&apos;enseignant. Les séries suivantes sont pour s&apos;entraîner.</source>
-        <extracomment>Shown to the child, on the web page played in the school&apos;s learning platform, once the first series is over: its score is the one the teacher gets. At most two lines of the instruction.</extracomment>
-        <translation>Denne poengsummen går til læreren din. De neste seriene er for å øve.</translation>
-    </message>
-    <message>
-        <source>Cette série était pour s&apos;entraîner : l&apos;enseignant a le score de la première.</source>
-        <extracomment>Shown to the child after a series played once the score is recorded. At most two lines of the instruction.</extracomment>
-        <translation>Denne serien var for å øve: læreren din har poengsummen fra den første.</translation>
-    </message>
-    <message>
         <source>QUADRIVEL : colorier une fraction d&apos;un rectangle</source>
         <extracomment>The exercise&apos;s title in a learning platform (Moodle), which the teacher may change there.</extracomment>
         <translation>QUADRIVEL: fargelegg en brøkdel av et rektangel</translation>
@@ -398,6 +388,16 @@
         <source>L&apos;élève colorie la fraction d&apos;un rectangle que demande chaque question : 2 points à la première tentative, 1 à la seconde. La note est le score de la première série terminée ; chaque réponse est enregistrée.</source>
         <extracomment>The exercise&apos;s description in a learning platform.</extracomment>
         <translation>Eleven fargelegger den brøkdelen av et rektangel som hver oppgave ber om: 2 poeng på første forsøk, 1 på det andre. Karakteren er poengsummen fra den første fullførte serien; hvert svar blir registrert.</translation>
+    </message>
+    <message>
+        <source>Ce score est envoyé à l&apos;enseignant.</source>
+        <extracomment>Shown to the child, on the web page played in the school&apos;s learning platform, once the first series is over: its score is the one the teacher gets. One line of at most 596 pixels, in the instruction&apos;s place.</extracomment>
+        <translation>Denne poengsummen sendes til læreren din.</translation>
+    </message>
+    <message>
+        <source>Série pour s&apos;entraîner : l&apos;enseignant garde la première.</source>
+        <extracomment>Shown to the child after a series played once the score is recorded: the teacher keeps the first series&apos; score. One line of at most 596 pixels.</extracomment>
+        <translation>En serie for å øve: læreren din beholder den første.</translation>
     </message>
 </context>
 <context>

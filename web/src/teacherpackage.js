@@ -2,8 +2,9 @@
 // The teacher's page's button that downloads the SCORM 1.2 package of the
 // choices ticked, for the school's learning platform: made in the page, of
 // the page's own file (ownpage.js), zipped by fflate; nothing is stored,
-// nothing is sent.
-import { zipSync } from 'fflate';
+// nothing is sent. fflate is imported when the button is pressed: the
+// bundle holds it, and it makes its tables only then, not on the child's
+// way to the first question.
 import { ownPage } from './ownpage.js';
 import { editions, packageTexts, scormPackage } from './scormpackage.js';
 
@@ -26,7 +27,8 @@ export class PackageButton {
         this.help.textContent = this.engine.packageHelp(read.maxScore);
     }
 
-    download() {
+    async download() {
+        const { zipSync } = await import('./zip.js');
         const bytes = scormPackage(zipSync, 'scorm12', ownPage(this.made.template), this.query,
             packageTexts(this.made.texts));
         // The last package's address given up for this one's: one at a time

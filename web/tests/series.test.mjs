@@ -45,6 +45,8 @@ async function seriesShown(tab, count) {
         await child.answer('R', french);
     }
     await child.closeMessage(`C'est terminé ! Votre score est ${2 * count} sur ${2 * count}`);
+    // Back on the idle screen, where the next series starts.
+    await waitFor(tab, () => !document.getElementById('nouveau').hidden && document.activeElement.id === 'nouveau');
     return shown;
 }
 

@@ -289,8 +289,7 @@ export class Gradebook {
     }
 
     get(element) {
-        const value = this.invoke('get', [element], (result) => this.lastError() === '0'
-            || this.edition.unset.includes(this.lastError()));
+        const value = this.invoke('get', [element], () => ['0', ...this.edition.unset].includes(this.lastError()));
         return value === undefined || value === null ? '' : String(value);
     }
 

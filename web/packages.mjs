@@ -16,9 +16,11 @@ if (!out) {
     console.error('packages.mjs NODE_MODULES PAGE TEXTS OUT_DIR');
     process.exit(2);
 }
-// The very module the page's bundle holds: fflate's for browsers.
+// fflate as the build installed it, its module for node: the page's bundle
+// holds its module for browsers, which writes the same zip (the two differ
+// in how they start their workers, which zipSync has none of).
 const fflate = path.join(modules, 'fflate');
-const entry = JSON.parse(readFileSync(path.join(fflate, 'package.json'), 'utf8')).module;
+const entry = JSON.parse(readFileSync(path.join(fflate, 'package.json'), 'utf8')).exports['.'].node.import.default;
 const { zipSync } = await import(pathToFileURL(path.join(fflate, entry)).href);
 const bytes = readFileSync(page);
 const texts = packageTexts(JSON.parse(readFileSync(textsFile, 'utf8')));

@@ -4,6 +4,7 @@
 // back.
 #include "exercise/choices.h"
 
+#include "exercise/random.h"
 #include "exercise/tables.h"
 #include "exercise/translator.h"
 
@@ -21,11 +22,11 @@ std::string trimmed(const std::string &text)
     return first < last.base() ? std::string(first, last.base()) : std::string();
 }
 
-// A whole number of one or two digits, nothing else.
-std::optional<int> number(const std::string &text)
+// A whole number of one to digits digits, nothing else.
+std::optional<int> number(const std::string &text, std::size_t digits = 2)
 {
     const std::string t = trimmed(text);
-    if (t.empty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
+    if (t.empty() || t.size() > digits || !std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     return std::stoi(t);
 }
@@ -246,6 +247,19 @@ ReadChoices readChoices(const std::map<std::string, std::string> &settings)
                                           {quoted(v)}));
         }
     }
+    if (const std::string *value = given(seriesSetting)) {
+        const auto n = number(*value, 4);
+        if (n && *n >= 1 && *n <= maxSeriesNumber) {
+            c.seriesNumber = static_cast<std::uint16_t>(*n);
+        } else {
+            //: A setting ignored; %1 the value as it was written. The
+            //: setting's name, "series", stays as it is in every language.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "series=%1 est ignoré : il faut un nombre de 1 à "
+                                                                   "9999. Chaque série est tirée au hasard."),
+                                          {quoted(trimmed(*value))}));
+        }
+    }
     return read;
 }
 
@@ -259,6 +273,18 @@ int distinctQuestions(const Choices &choices)
         }
     }
     return count;
+}
+
+std::uint8_t maxScoreOf(const Choices &choices)
+{
+    return static_cast<std::uint8_t>(2 * choices.questions);
+}
+
+std::uint16_t drawnSeriesNumber()
+{
+    RandomSource random;
+    random.randomize();
+    return static_cast<std::uint16_t>(1 + random.below(maxSeriesNumber));
 }
 
 std::string addressOf(const Choices &choices)
@@ -276,6 +302,8 @@ std::string addressOf(const Choices &choices)
         add(questionsSetting, std::to_string(choices.questions));
     if (choices.pot != design.pot)
         add(potSetting, "0");
+    if (choices.seriesNumber != design.seriesNumber)
+        add(seriesSetting, std::to_string(choices.seriesNumber));
     return address;
 }
 
@@ -341,6 +369,19 @@ std::string choiceWords(ChoiceWords which)
                                                    "le rectangle d'un coup. Désactivée : il n'est pas affiché, "
                                                    "et l'enfant colorie les cases une à une. Non configurée : "
                                                    "il est affiché.");
+        break;
+    case ChoiceWords::Series:
+        //: The setting of a series number that gives every pupil the same
+        //: questions, as a title.
+        //~ admx series
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Série de la classe");
+        break;
+    case ChoiceWords::SeriesHelp:
+        //~ admx series_help
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Un numéro de 1 à 9999 : tous les élèves qui ont le même "
+                                                   "numéro ont les mêmes questions, dans le même ordre, sur la "
+                                                   "page comme dans le programme, et la classe peut les corriger "
+                                                   "ensemble. Sans ce choix, chaque série est tirée au hasard.");
         break;
     }
     return translated("Choices", text);

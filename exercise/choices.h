@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher may choose of a series: its rectangles, its denominators,
-// how many questions, and whether the paint pot shows. Every face reads the
-// choices under the same names, written as in the page's address
-// (rectangles=12,16&denominators=2,4&questions=5&pot=0); nothing chosen is
-// the designed series.
+// how many questions, whether the paint pot shows, and a series number that
+// gives the whole class the same questions. Every face reads the choices
+// under the same names, written as in the page's address
+// (rectangles=12,16&denominators=2,4&questions=5&pot=0&series=4271);
+// nothing chosen is the designed series.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -24,6 +26,9 @@ struct Choices {
     // 1 to 20; the score is out of twice as many.
     std::uint8_t questions = 10;
     bool pot = true;
+    // 1 to maxSeriesNumber: every series is the one the draw seeded with
+    // this number gives, on every face; 0, unset: drawn from the clock.
+    std::uint16_t seriesNumber = 0;
 
     bool operator==(const Choices &) const = default;
 };
@@ -33,6 +38,13 @@ inline constexpr const char *rectanglesSetting = "rectangles";
 inline constexpr const char *denominatorsSetting = "denominators";
 inline constexpr const char *questionsSetting = "questions";
 inline constexpr const char *potSetting = "pot";
+inline constexpr const char *seriesSetting = "series";
+// Every setting a face reads, by name, in the order the address writes them.
+inline constexpr std::array<const char *, 5> settingNames{rectanglesSetting, denominatorsSetting, questionsSetting,
+                                                          potSetting, seriesSetting};
+
+// The largest series number a teacher may choose.
+inline constexpr std::uint16_t maxSeriesNumber = 9999;
 
 // The choices read from settings given by name (the others are left at
 // their designed value). A value that is malformed, out of range or
@@ -60,6 +72,13 @@ std::string notAFileReason(const std::string &path);
 // them only once each has been asked.
 int distinctQuestions(const Choices &choices);
 
+// The most points a series of these choices gives: twice its questions.
+std::uint8_t maxScoreOf(const Choices &choices);
+
+// A series number drawn from the clock, 1 to maxSeriesNumber, which the
+// teacher's page offers a teacher who wants the same series for the class.
+std::uint16_t drawnSeriesNumber();
+
 // The words of the choices, for whoever sets them: on the teacher's page
 // and in the template of Windows' Group Policy.
 enum class ChoiceWords {
@@ -72,6 +91,8 @@ enum class ChoiceWords {
     Pot,
     PotHelp,
     PotPolicy,          // the paint pot as a policy: enabled, disabled, unset
+    Series,
+    SeriesHelp,
 };
 std::string choiceWords(ChoiceWords which);
 

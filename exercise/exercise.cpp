@@ -32,7 +32,12 @@ void Exercise::afficherExercice(bool visible)
 
 QuestionShown Exercise::start()
 {
+    // The teacher's series number gives every series the same questions,
+    // for each pupil and on each face: the draw starts from it each time.
+    if (series.choices.seriesNumber != 0)
+        randomizeWith(series.choices.seriesNumber);
     series.genererSerie();
+    ++seriesPlayed_;
     afficherExercice(true);
     return afficherQuestion();
 }
@@ -90,6 +95,9 @@ Answer Exercise::validate()
     if (!awaitingAnswer())
         return answer;
     const std::uint8_t expected = expectedCount(question());
+    answer.given = nbColoriees;
+    answer.expected = expected;
+    answer.identifier = questionIdentifier(seriesPlayed_, numQuestion, question());
     if (expected == nbColoriees) {
         answer.verdict = Verdict::Right;
         answer.points = pointsFor(premierEssai);
@@ -106,6 +114,9 @@ Answer Exercise::validate()
         answer.movesOn = true;
     }
     over_ = answer.movesOn;
+    answer.score = score;
+    answer.maxScore = maxScore();
+    answer.endsSeries = answer.movesOn && isLastQuestion(numQuestion, questionCount());
     return answer;
 }
 
@@ -125,6 +136,12 @@ Next Exercise::questionSuivante()
         next.question = afficherQuestion();
     }
     return next;
+}
+
+std::string questionIdentifier(std::uint16_t seriesPlayed, std::uint8_t number, const TQuestion &q)
+{
+    return "s" + std::to_string(seriesPlayed) + "-q" + std::to_string(number) + "-" + std::to_string(q.numerateur)
+        + "of" + std::to_string(q.denominateur) + "-" + std::to_string(q.nbCases) + "cells";
 }
 
 const char *verdictName(Verdict verdict)

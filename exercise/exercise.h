@@ -50,10 +50,22 @@ enum class Verdict {
 // "tryAgain", "wrong".
 const char *verdictName(Verdict verdict);
 
+// A question's identifier, for whoever records the answers (a school's
+// learning platform): the series of the run it belongs to and its number
+// there, its fraction and its rectangle, "s1-q3-3of4-12cells", in the
+// letters, digits and hyphens that every platform takes.
+std::string questionIdentifier(std::uint16_t seriesPlayed, std::uint8_t number, const TQuestion &q);
+
 // What "Valider" gives.
 struct Answer {
     Verdict verdict = Verdict::None;
     std::uint8_t points = 0;        // won by this answer: 2, 1 or 0
+    std::uint8_t given = 0;         // the cells coloured, as judged
+    std::uint8_t expected = 0;      // the cells the question asks for
+    std::string identifier;         // the question's (questionIdentifier())
+    std::uint8_t score = 0;         // the series' points so far, this answer's with them
+    std::uint8_t maxScore = 0;      // the most a series of these choices gives
+    bool endsSeries = false;        // the last question is over: score is the series'
     // A right answer's congratulation, shown a moment and said; otherwise
     // the text of the message box to show.
     std::string message;
@@ -94,7 +106,9 @@ public:
     void setChoices(const Choices &choices) { series.choices = choices; }
     // The number of questions of a series, and the most points it gives.
     std::uint8_t questionCount() const { return series.choices.questions; }
-    std::uint8_t maxScore() const { return static_cast<std::uint8_t>(2 * questionCount()); }
+    std::uint8_t maxScore() const { return maxScoreOf(series.choices); }
+    // The series started in this run, 1 for the first; 0 before any.
+    std::uint16_t seriesPlayed() const { return seriesPlayed_; }
 
     // A series is being played (between "Nouvelle série" and its end).
     bool running() const { return running_; }
@@ -132,6 +146,7 @@ private:
     bool awaitingAnswer() const { return running_ && !over_; }
 
     bool running_ = false;
+    std::uint16_t seriesPlayed_ = 0;
     bool over_ = false;   // the current question is answered; the next is not put yet
     Table1<std::uint8_t, maxCells> marks_{};   // each cell's mark, 0 or 1
 };

@@ -8,6 +8,7 @@ set(QUADRIVEL_EXERCISE_FILES
     choices.cpp choices.h
     colours.cpp colours.h
     exercise.cpp exercise.h
+    gradebook.cpp gradebook.h
     language.cpp language.h
     layout.cpp layout.h
     random.cpp random.h

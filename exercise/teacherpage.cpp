@@ -95,8 +95,36 @@ std::string teacherText(TeacherText which)
         //: A link back to the exercise, from the teacher's page.
         text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Retour à l'exercice");
         break;
+    case TeacherText::SeriesBox:
+        //: A check box: every pupil gets the same questions in the same
+        //: order, from the series number beside it.
+        text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Les mêmes questions pour toute la classe");
+        break;
+    case TeacherText::SeriesNumber:
+        //: Before the field of the series number, which reads on as "Série
+        //: n° 4271".
+        text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Série n°");
+        break;
+    case TeacherText::Package:
+        //: A button that downloads the exercise as a SCORM package, for the
+        //: learning platforms (Moodle; Éléa is the Moodle of French
+        //: secondary schools: name the platforms the schools of the
+        //: language use). "SCORM" stays as it is.
+        text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Pour Moodle, Éléa… (SCORM)");
+        break;
     }
     return translated("Teacher", text);
+}
+
+std::string packageHelp(int maxScore)
+{
+    //: Under the button that downloads the SCORM package; %1 the most
+    //: points a series gives (20 for ten questions).
+    const char *pattern = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Le paquet SCORM de ces choix, à déposer dans la "
+                                                              "plateforme comme activité SCORM : la note de "
+                                                              "chaque élève va dans le carnet de notes. Note "
+                                                              "maximale : %1.");
+    return fill(translated("Teacher", pattern), {std::to_string(maxScore)});
 }
 
 std::string rectangleLabel(int nbCases)

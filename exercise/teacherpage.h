@@ -27,9 +27,16 @@ enum class TeacherText {
     Qr,                 // the QR code's name, for a screen reader
     QrHelp,             // under the QR code
     Back,               // back to the exercise
+    SeriesBox,          // the check box of the same series for the whole class
+    SeriesNumber,       // the series number's field
+    Package,            // the button that downloads the SCORM package
 };
 
 std::string teacherText(TeacherText which);
+
+// Under the SCORM package's button: what to do with it, and the most
+// points a series of these choices gives (maxScoreOf()), the grade to set.
+std::string packageHelp(int maxScore);
 
 // A rectangle's check box: "12 cases".
 std::string rectangleLabel(int nbCases);

@@ -89,6 +89,22 @@
         <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
         <translation>%1 ist keine Datei: Die Einstellungen, die sie enthalten sollte, werden übergangen, ohne sie zu lesen.</translation>
     </message>
+    <message>
+        <source>series=%1 est ignoré : il faut un nombre de 1 à 9999. Chaque série est tirée au hasard.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;series&quot;, stays as it is in every language.</extracomment>
+        <translation>series=%1 wird ignoriert: Erwartet wird eine Zahl von 1 bis 9999. Jede Serie wird zufällig gezogen.</translation>
+    </message>
+    <message>
+        <source>Série de la classe</source>
+        <extracomment>The setting of a series number that gives every pupil the same questions, as a title.</extracomment>
+        <translation>Serie der Klasse</translation>
+        <extra-admx>series</extra-admx>
+    </message>
+    <message>
+        <source>Un numéro de 1 à 9999 : tous les élèves qui ont le même numéro ont les mêmes questions, dans le même ordre, sur la page comme dans le programme, et la classe peut les corriger ensemble. Sans ce choix, chaque série est tirée au hasard.</source>
+        <translation>Eine Nummer von 1 bis 9999: Alle Schülerinnen und Schüler mit derselben Nummer bekommen dieselben Aufgaben in derselben Reihenfolge, auf der Webseite wie im Programm, und die Klasse kann sie gemeinsam korrigieren. Ohne diese Wahl wird jede Serie zufällig gezogen.</translation>
+        <extra-admx>series_help</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -362,6 +378,29 @@
     </message>
 </context>
 <context>
+    <name>Gradebook</name>
+    <message>
+        <source>QUADRIVEL : colorier une fraction d&apos;un rectangle</source>
+        <extracomment>The exercise&apos;s title in a learning platform (Moodle), which the teacher may change there.</extracomment>
+        <translation>QUADRIVEL: einen Bruchteil eines Rechtecks färben</translation>
+    </message>
+    <message>
+        <source>L&apos;élève colorie la fraction d&apos;un rectangle que demande chaque question : 2 points à la première tentative, 1 à la seconde. La note est le score de la première série terminée ; chaque réponse est enregistrée.</source>
+        <extracomment>The exercise&apos;s description in a learning platform.</extracomment>
+        <translation>Die Schülerin oder der Schüler färbt den Bruchteil eines Rechtecks, den jede Aufgabe verlangt: 2 Punkte beim ersten Versuch, 1 beim zweiten. Die Bewertung ist die Punktzahl der ersten beendeten Serie; jede Antwort wird festgehalten.</translation>
+    </message>
+    <message>
+        <source>Ce score est envoyé à l&apos;enseignant.</source>
+        <extracomment>Shown to the child, on the web page played in the school&apos;s learning platform, once the first series is over: its score is the one the teacher gets. One line of at most 596 pixels, in the instruction&apos;s place.</extracomment>
+        <translation>Diese Punktzahl geht an deine Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>Série pour s&apos;entraîner : l&apos;enseignant garde la première.</source>
+        <extracomment>Shown to the child after a series played once the score is recorded: the teacher keeps the first series&apos; score. One line of at most 596 pixels.</extracomment>
+        <translation>Eine Übungsserie: Deine Lehrkraft behält die erste.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Non, essayez encore</source>
@@ -486,6 +525,26 @@
         <source>%1 (1/%2)</source>
         <extracomment>A check box of the teacher&apos;s page: %1 the parts in words, in the plural (&quot;quarts&quot;), %2 the denominator.</extracomment>
         <translation>%1 (1/%2)</translation>
+    </message>
+    <message>
+        <source>Les mêmes questions pour toute la classe</source>
+        <extracomment>A check box: every pupil gets the same questions in the same order, from the series number beside it.</extracomment>
+        <translation>Dieselben Aufgaben für die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>Série n°</source>
+        <extracomment>Before the field of the series number, which reads on as &quot;Série n° 4271&quot;.</extracomment>
+        <translation>Serie Nr.</translation>
+    </message>
+    <message>
+        <source>Pour Moodle, Éléa… (SCORM)</source>
+        <extracomment>A button that downloads the exercise as a SCORM package, for the learning platforms (Moodle; Éléa is the Moodle of French secondary schools: name the platforms the schools of the language use). &quot;SCORM&quot; stays as it is.</extracomment>
+        <translation>Für Moodle, mebis… (SCORM)</translation>
+    </message>
+    <message>
+        <source>Le paquet SCORM de ces choix, à déposer dans la plateforme comme activité SCORM : la note de chaque élève va dans le carnet de notes. Note maximale : %1.</source>
+        <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
+        <translation>Das SCORM-Paket dieser Auswahl, in der Lernplattform als SCORM-Aktivität hochzuladen: Die Bewertung jeder Schülerin und jedes Schülers kommt in die Bewertungen. Maximale Bewertung: %1.</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,22 @@
         <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
         <translation>%1 is not a file: the settings it should give are left aside, and it is not read.</translation>
     </message>
+    <message>
+        <source>series=%1 est ignoré : il faut un nombre de 1 à 9999. Chaque série est tirée au hasard.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;series&quot;, stays as it is in every language.</extracomment>
+        <translation>series=%1 is ignored: it takes a number from 1 to 9999. Each set is drawn at random.</translation>
+    </message>
+    <message>
+        <source>Série de la classe</source>
+        <extracomment>The setting of a series number that gives every pupil the same questions, as a title.</extracomment>
+        <translation>Set for the whole class</translation>
+        <extra-admx>series</extra-admx>
+    </message>
+    <message>
+        <source>Un numéro de 1 à 9999 : tous les élèves qui ont le même numéro ont les mêmes questions, dans le même ordre, sur la page comme dans le programme, et la classe peut les corriger ensemble. Sans ce choix, chaque série est tirée au hasard.</source>
+        <translation>A number from 1 to 9999: every pupil with the same number gets the same questions, in the same order, on the web page as in the program, and the class can correct them together. Without this choice, each set is drawn at random.</translation>
+        <extra-admx>series_help</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -362,6 +378,29 @@
     </message>
 </context>
 <context>
+    <name>Gradebook</name>
+    <message>
+        <source>QUADRIVEL : colorier une fraction d&apos;un rectangle</source>
+        <extracomment>The exercise&apos;s title in a learning platform (Moodle), which the teacher may change there.</extracomment>
+        <translation>QUADRIVEL: colour a fraction of a rectangle</translation>
+    </message>
+    <message>
+        <source>L&apos;élève colorie la fraction d&apos;un rectangle que demande chaque question : 2 points à la première tentative, 1 à la seconde. La note est le score de la première série terminée ; chaque réponse est enregistrée.</source>
+        <extracomment>The exercise&apos;s description in a learning platform.</extracomment>
+        <translation>The pupil colours the fraction of a rectangle that each question asks for: 2 points at the first attempt, 1 at the second. The grade is the score of the first set finished; every answer is recorded.</translation>
+    </message>
+    <message>
+        <source>Ce score est envoyé à l&apos;enseignant.</source>
+        <extracomment>Shown to the child, on the web page played in the school&apos;s learning platform, once the first series is over: its score is the one the teacher gets. One line of at most 596 pixels, in the instruction&apos;s place.</extracomment>
+        <translation>This score is sent to your teacher.</translation>
+    </message>
+    <message>
+        <source>Série pour s&apos;entraîner : l&apos;enseignant garde la première.</source>
+        <extracomment>Shown to the child after a series played once the score is recorded: the teacher keeps the first series&apos; score. One line of at most 596 pixels.</extracomment>
+        <translation>A set for practice: your teacher keeps the first.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Non, essayez encore</source>
@@ -486,6 +525,26 @@
         <source>%1 (1/%2)</source>
         <extracomment>A check box of the teacher&apos;s page: %1 the parts in words, in the plural (&quot;quarts&quot;), %2 the denominator.</extracomment>
         <translation>%1 (1/%2)</translation>
+    </message>
+    <message>
+        <source>Les mêmes questions pour toute la classe</source>
+        <extracomment>A check box: every pupil gets the same questions in the same order, from the series number beside it.</extracomment>
+        <translation>The same questions for the whole class</translation>
+    </message>
+    <message>
+        <source>Série n°</source>
+        <extracomment>Before the field of the series number, which reads on as &quot;Série n° 4271&quot;.</extracomment>
+        <translation>Series no.</translation>
+    </message>
+    <message>
+        <source>Pour Moodle, Éléa… (SCORM)</source>
+        <extracomment>A button that downloads the exercise as a SCORM package, for the learning platforms (Moodle; Éléa is the Moodle of French secondary schools: name the platforms the schools of the language use). &quot;SCORM&quot; stays as it is.</extracomment>
+        <translation>For Moodle and other platforms (SCORM)</translation>
+    </message>
+    <message>
+        <source>Le paquet SCORM de ces choix, à déposer dans la plateforme comme activité SCORM : la note de chaque élève va dans le carnet de notes. Note maximale : %1.</source>
+        <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
+        <translation>The SCORM package of these choices, to upload to the platform as a SCORM activity: each pupil&apos;s grade goes into the gradebook. Maximum grade: %1.</translation>
     </message>
 </context>
 <context>

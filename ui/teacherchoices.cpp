@@ -8,8 +8,9 @@
 
 Choices teacherChoices()
 {
-    const QStringList names{QLatin1String(rectanglesSetting), QLatin1String(denominatorsSetting),
-                            QLatin1String(questionsSetting), QLatin1String(potSetting)};
+    QStringList names;
+    for (const char *name : settingNames)
+        names << QLatin1String(name);
     const PolicySettings::Read settingsRead = PolicySettings::read(QStringLiteral("Quadrivel"), names);
     for (const QString &path : settingsRead.notFiles)
         SystemLog::warning(QStringLiteral("QUADRIVEL"), QString::fromStdString(notAFileReason(path.toStdString())));

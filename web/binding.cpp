@@ -7,6 +7,7 @@
 #include "exercise/captions.h"
 #include "exercise/choices.h"
 #include "exercise/exercise.h"
+#include "exercise/gradebook.h"
 #include "exercise/language.h"
 #include "exercise/layout.h"
 #include "exercise/rules.h"
@@ -85,12 +86,23 @@ constexpr std::pair<const char *, TeacherText> teacherTexts[] = {
     {"qr", TeacherText::Qr},
     {"qrHelp", TeacherText::QrHelp},
     {"back", TeacherText::Back},
+    {"seriesBox", TeacherText::SeriesBox},
+    {"seriesNumber", TeacherText::SeriesNumber},
+    {"package", TeacherText::Package},
 };
 
 constexpr std::pair<const char *, ChoiceWords> choiceTexts[] = {
     {"rectangles", ChoiceWords::Rectangles}, {"denominators", ChoiceWords::Denominators},
     {"questions", ChoiceWords::Questions},   {"questionsHelp", ChoiceWords::QuestionsHelp},
     {"pot", ChoiceWords::Pot},               {"potHelp", ChoiceWords::PotHelp},
+    {"series", ChoiceWords::Series},         {"seriesHelp", ChoiceWords::SeriesHelp},
+};
+
+// The gradebook's words: the two notes the child reads, and the package's
+// title and description, which the teacher's page writes in every language.
+constexpr std::pair<const char *, GradebookText> gradebookTexts[] = {
+    {"countedNote", GradebookText::Counted},     {"practiceNote", GradebookText::Practice},
+    {"packageTitle", GradebookText::Title},       {"packageDescription", GradebookText::Description},
 };
 
 // The texts the page shows, in the language installed.
@@ -107,6 +119,8 @@ val texts()
     }
     object.set("cellNames", array(names));
     object.set("teacherLink", teacherText(TeacherText::Link));
+    for (const auto &[name, which] : gradebookTexts)
+        object.set(name, gradebookText(which));
     return object;
 }
 
@@ -137,6 +151,7 @@ val teacherPage(const val &codes)
     object.set("rectangleBoxes", boxes(design.rectangles, rectangleLabel));
     object.set("denominatorBoxes", boxes(design.denominators, denominatorLabel));
     object.set("questionsRange", numbers({1, maxQuestions}));
+    object.set("seriesRange", array(std::vector<int>{1, maxSeriesNumber}));
     val names = val::array();
     for (const std::string &code : emscripten::vecFromJSArray<std::string>(codes)) {
         val language = val::object();
@@ -169,6 +184,8 @@ val chosen(const ReadChoices &read)
     object.set("denominators", numbers(read.choices.denominators));
     object.set("questions", int(read.choices.questions));
     object.set("pot", read.choices.pot);
+    object.set("series", int(read.choices.seriesNumber));
+    object.set("maxScore", int(maxScoreOf(read.choices)));
     object.set("reasons", array(read.reasons));
     object.set("address", addressOf(read.choices));
     return object;
@@ -329,6 +346,12 @@ EMSCRIPTEN_BINDINGS(quadrivel)
     value_object<Answer>("Answer")
         .field("verdict", &Answer::verdict)
         .field("points", &Answer::points)
+        .field("given", &Answer::given)
+        .field("expected", &Answer::expected)
+        .field("identifier", &Answer::identifier)
+        .field("score", &Answer::score)
+        .field("maxScore", &Answer::maxScore)
+        .field("endsSeries", &Answer::endsSeries)
         .field("message", &Answer::message)
         .field("movesOn", &Answer::movesOn);
     value_object<Next>("Next")
@@ -353,6 +376,8 @@ EMSCRIPTEN_BINDINGS(quadrivel)
     function("inShape", &inShapeOf);
     function("readChoices", &readChoicesOf);
     function("teacherTexts", &teacherPage);
+    function("drawnSeriesNumber", &drawnSeriesNumber);
+    function("packageHelp", &packageHelp);
     class_<Play>("Play")
         .constructor<>()
         .function("randomizeWith", &Play::randomizeWith)

@@ -14,21 +14,31 @@ browser runs nothing else.
 
 The two scripts are bundled by esbuild from their entry modules,
 web/src/boot.js and web/src/rest.js, with the modules that the build makes
-(the engine's JavaScript, and what is asked of the engine here, as JSON),
-then made short by terser.
+(the engine's JavaScript, and what is asked of the engine here, as JSON)
+and the page's npm packages (fflate), then made short by terser.
 
-  bundle.py [--seedable] SOURCE_DIR ENGINE_JS FONT OUTPUT
+The page's markup, but for its policy, style, scripts and block, is also
+carried in the block as a template, from which the teacher's page makes the
+page's own file again for its SCORM package (web/src/ownpage.js): the page
+is made from that template, and read back here as a browser reads it, to
+see that it makes the very same bytes.
+
+  bundle.py [--seedable] [--texts TEXTS] --modules NODE_MODULES
+            SOURCE_DIR ENGINE_JS FONT OUTPUT
 
 --seedable makes the page for the tests, which also takes the draw's seed
 from its address (?seed=42) to replay a series; the page for schools does
-not.
+not. --texts writes the page's texts in each language, as JSON, for the
+SCORM packages (web/packages.mjs).
 """
 import base64
 import hashlib
 import importlib.util
 import io
+import html.parser
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -171,13 +181,14 @@ def deflated(data):
     return packer.compress(data) + packer.flush()
 
 
-def bundled(entry, made, folder):
+def bundled(entry, made, folder, modules):
     """The entry module and every module it imports, as one script, which
     esbuild makes. made: the modules that the build makes, by the names
-    the page's code imports them by, and their files. esbuild names a
-    CommonJS module (the engine's JavaScript) in the script by its path
-    from where it runs, folder: run from the engine's folder, the script is
-    the same whatever the build's folder."""
+    the page's code imports them by, and their files; modules: the npm
+    packages' folder. esbuild names a CommonJS module (the engine's
+    JavaScript) in the script by its path from where it runs, folder: run
+    from the engine's folder, the script is the same whatever the build's
+    folder."""
     esbuild = shutil.which('esbuild') or sys.exit('esbuild is needed to bundle the page\'s scripts')
     command = [esbuild, os.path.abspath(entry), '--bundle', '--format=iife', '--platform=browser',
                '--target=' + TARGETS, '--charset=utf8', '--log-level=warning',
@@ -190,7 +201,8 @@ def bundled(entry, made, folder):
                # XMLHttpRequest are not even in its reach.
                '--define:fetch=undefined', '--define:XMLHttpRequest=undefined']
     command += ['--alias:%s=%s' % (name, os.path.abspath(path)) for name, path in made.items()]
-    answer = subprocess.run(command, capture_output=True, text=True, cwd=folder)
+    answer = subprocess.run(command, capture_output=True, text=True, cwd=folder,
+                            env=dict(os.environ, NODE_PATH=os.path.abspath(modules)))
     # A warning is a fault of the page's code: the build stops on it too.
     if answer.returncode != 0 or answer.stderr:
         sys.exit('esbuild: ' + answer.stderr)
@@ -215,16 +227,77 @@ def compact(data):
     return json.dumps(data, ensure_ascii=False, separators=(',', ':'))
 
 
+# The places of a page's template that the page fills from what it holds:
+# each filled once, in one pass, as web/src/ownpage.js does.
+PLACES = re.compile(r'@(CSP|ICON|STYLE|SCRIPT|REST|RESTSCRIPT|RESTFONT)@')
+
+
+def filled(template, pieces):
+    return PLACES.sub(lambda place: pieces[place.group(1)], template)
+
+
+class Reading(html.parser.HTMLParser):
+    """What a browser's document holds of a page, as web/src/ownpage.js
+    reads it: the first policy's content, the tab's icon, the first style's
+    and the first script's text, the block's text and its two sizes."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.pieces = {}
+        self.inside = None
+
+    def handle_starttag(self, tag, attributes):
+        attributes = dict(attributes)
+        if tag == 'meta' and attributes.get('http-equiv') == 'Content-Security-Policy':
+            self.pieces.setdefault('CSP', attributes.get('content'))
+        elif tag == 'link' and attributes.get('rel') == 'icon':
+            self.pieces.setdefault('ICON', attributes.get('href'))
+        elif tag == 'script' and attributes.get('id') == 'rest':
+            self.inside = 'REST'
+            self.pieces['RESTSCRIPT'] = attributes.get('data-script')
+            self.pieces['RESTFONT'] = attributes.get('data-font')
+        elif tag == 'script':
+            self.inside = 'SCRIPT' if 'SCRIPT' not in self.pieces else None
+        elif tag == 'style':
+            self.inside = 'STYLE' if 'STYLE' not in self.pieces else None
+        if self.inside:
+            self.pieces.setdefault(self.inside, '')
+
+    def handle_endtag(self, tag):
+        self.inside = None
+
+    def handle_data(self, data):
+        if self.inside:
+            self.pieces[self.inside] += data
+
+
+def read_back(page, template):
+    """The page as the browser makes it again from its document and the
+    template; a browser's reading would change a carriage return or a NUL."""
+    if '\r' in page or '\0' in page:
+        sys.exit('the page holds a carriage return or a NUL, which a browser would not read as written')
+    reading = Reading()
+    reading.feed(page)
+    reading.close()
+    if sorted(reading.pieces) != sorted(['CSP', 'ICON', 'STYLE', 'SCRIPT', 'REST', 'RESTSCRIPT', 'RESTFONT']):
+        sys.exit('the page read back lacks some of its parts: %s' % sorted(reading.pieces))
+    return filled(template, reading.pieces)
+
+
 def sha256(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode('utf-8')).digest()).decode('ascii')
 
 
 def main():
     arguments = sys.argv[1:]
-    seedable = arguments[:1] == ['--seedable']
-    if seedable:
-        arguments = arguments[1:]
-    source_dir, engine_js, font_path, output = arguments[:4]
+    options = {'--seedable': False, '--texts': None, '--modules': None}
+    while arguments and arguments[0] in options:
+        name = arguments.pop(0)
+        options[name] = True if name == '--seedable' else arguments.pop(0)
+    seedable = options['--seedable']
+    if not options['--modules'] or len(arguments) != 4:
+        sys.exit(__doc__)
+    source_dir, engine_js, font_path, output = arguments
     web_dir = os.path.join(source_dir, 'web')
     tables, texts = translations(os.path.join(source_dir, 'translations'))
     with open(os.path.splitext(engine_js)[0] + '.wasm', 'rb') as f:
@@ -235,6 +308,17 @@ def main():
     style += layout_style(given['layout'])
     if seedable:
         given['seedable'] = True
+    # The page's markup with its paint pot, the places of the rest marked:
+    # the template the page is made of, and makes itself again of.
+    pot, icon = pictures(source_dir)
+    with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
+        markup = f.read()
+    for mark in ['@ICON@', '@PAINTPOT@'] + ['@%s@' % place for place in
+                                         ('CSP', 'STYLE', 'SCRIPT', 'REST', 'RESTSCRIPT', 'RESTFONT')]:
+        if markup.count(mark) != 1:
+            sys.exit('page.html should hold %s once' % mark)
+    template = markup.replace('@PAINTPOT@', pot)
+    given['template'] = template
     # The first script: the idle window's captions in each language, and the
     # font with just their letters.
     idle = ('nouveau', 'quit', 'teacherLink')
@@ -255,10 +339,11 @@ def main():
             return path
         engine_dir = os.path.dirname(os.path.abspath(engine_js))
         script = minified(bundled(os.path.join(web_dir, 'src', 'boot.js'),
-                                  {'quadrivel-first': made('first', first)}, engine_dir))
+                                  {'quadrivel-first': made('first', first)}, engine_dir, options['--modules']))
         rest = minified(bundled(os.path.join(web_dir, 'src', 'rest.js'), {
             'quadrivel-engine': engine_js,
-            'quadrivel-prepared': made('prepared', {'prepared': given, 'translations': tables})}, engine_dir))
+            'quadrivel-prepared': made('prepared', {'prepared': given, 'translations': tables})}, engine_dir,
+            options['--modules']))
     rest_bytes = rest.encode('utf-8')
     for text in (script, rest):
         if '</script' in text.lower() or '<!--' in text:
@@ -270,21 +355,19 @@ def main():
     # compiles WebAssembly only under 'unsafe-eval' (it has no
     # 'wasm-unsafe-eval' before 16); the page adds "script-src 'none'" once
     # the engine is there.
-    pot, icon = pictures(source_dir)
     policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; img-src data:; "
               "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(rest), sha256(style)))
-    with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
-        page = f.read()
-    for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
-                        ('@SCRIPT@', script), ('@REST@', block), ('@RESTSCRIPT@', str(len(rest_bytes))),
-                        ('@RESTFONT@', str(len(font)))):
-        if page.count(mark) != 1:
-            sys.exit('page.html should hold %s once' % mark)
-        head, tail = page.split(mark)
-        page = head + value + tail
-    with open(output + '.part', 'w', encoding='utf-8') as f:
+    page = filled(template, {'CSP': policy, 'ICON': icon, 'STYLE': style, 'SCRIPT': script, 'REST': block,
+                             'RESTSCRIPT': str(len(rest_bytes)), 'RESTFONT': str(len(font))})
+    if read_back(page, template) != page:
+        sys.exit('the page read back as a browser reads it does not make the page again')
+    with open(output + '.part', 'w', encoding='utf-8', newline='\n') as f:
         f.write(page)
     os.replace(output + '.part', output)
+    if options['--texts']:
+        with open(options['--texts'] + '.part', 'w', encoding='utf-8') as f:
+            f.write(compact(given['texts']))
+        os.replace(options['--texts'] + '.part', options['--texts'])
 
 
 if __name__ == '__main__':

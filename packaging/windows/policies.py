@@ -16,9 +16,18 @@ NAMESPACE = 'http://schemas.microsoft.com/GroupPolicy/2006/07/PolicyDefinitions'
 # The folders Windows looks in, by the user's display language; en-US is
 # also where it falls back to.
 CULTURES = {'fr': 'fr-FR', 'en': 'en-US', 'de': 'de-DE', 'es': 'es-ES', 'it': 'it-IT', 'nb': 'nb-NO'}
-# The text settings, the number, and the paint pot enabled or disabled,
-# each a value of Software\Policies\Quadrivel for the computer or the user.
-TEXTS = ['rectangles', 'denominators']
+# Each setting the program reads, as a value of Software\Policies\Quadrivel
+# for the computer or the user, in the order the template shows them: a text
+# (a list written with commas), a number with its range and the value the
+# editor starts from, or an on/off enabled or disabled (its explanation then
+# says so, NAME_policy). A new setting is one more line, and its texts.
+POLICIES = [
+    ('rectangles', 'text'),
+    ('denominators', 'text'),
+    ('questions', 'decimal', 1, 20, 10),
+    ('pot', 'boolean'),
+    ('series', 'decimal', 1, 9999, None),
+]
 
 ADMX = '''<?xml version="1.0" encoding="utf-8"?>
 <policyDefinitions xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" revision="1.0" schemaVersion="1.0" xmlns="%(namespace)s">
@@ -31,24 +40,7 @@ ADMX = '''<?xml version="1.0" encoding="utf-8"?>
     <category name="Quadrivel" displayName="$(string.Quadrivel)" />
   </categories>
   <policies>
-%(texts)s    <policy name="Questions" class="Both" displayName="$(string.questions)" explainText="$(string.questions_help)" presentation="$(presentation.Questions)" key="Software\\Policies\\Quadrivel">
-      <parentCategory ref="Quadrivel" />
-      <supportedOn ref="windows:SUPPORTED_Windows_10_0" />
-      <elements>
-        <decimal id="questions" valueName="questions" required="true" minValue="1" maxValue="20" />
-      </elements>
-    </policy>
-    <policy name="Pot" class="Both" displayName="$(string.pot)" explainText="$(string.pot_policy)" key="Software\\Policies\\Quadrivel" valueName="pot">
-      <parentCategory ref="Quadrivel" />
-      <supportedOn ref="windows:SUPPORTED_Windows_10_0" />
-      <enabledValue>
-        <decimal value="1" />
-      </enabledValue>
-      <disabledValue>
-        <decimal value="0" />
-      </disabledValue>
-    </policy>
-  </policies>
+%(policies)s  </policies>
 </policyDefinitions>
 '''
 
@@ -61,6 +53,27 @@ TEXT_POLICY = '''    <policy name="%(policy)s" class="Both" displayName="$(strin
     </policy>
 '''
 
+DECIMAL_POLICY = '''    <policy name="%(policy)s" class="Both" displayName="$(string.%(name)s)" explainText="$(string.%(name)s_help)" presentation="$(presentation.%(policy)s)" key="Software\\Policies\\Quadrivel">
+      <parentCategory ref="Quadrivel" />
+      <supportedOn ref="windows:SUPPORTED_Windows_10_0" />
+      <elements>
+        <decimal id="%(name)s" valueName="%(name)s" required="true" minValue="%(least)d" maxValue="%(most)d" />
+      </elements>
+    </policy>
+'''
+
+BOOLEAN_POLICY = '''    <policy name="%(policy)s" class="Both" displayName="$(string.%(name)s)" explainText="$(string.%(name)s_policy)" key="Software\\Policies\\Quadrivel" valueName="%(name)s">
+      <parentCategory ref="Quadrivel" />
+      <supportedOn ref="windows:SUPPORTED_Windows_10_0" />
+      <enabledValue>
+        <decimal value="1" />
+      </enabledValue>
+      <disabledValue>
+        <decimal value="0" />
+      </disabledValue>
+    </policy>
+'''
+
 ADML = '''<?xml version="1.0" encoding="utf-8"?>
 <policyDefinitionResources xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" revision="1.0" schemaVersion="1.0" xmlns="%(namespace)s">
   <displayName>QUADRIVEL</displayName>
@@ -70,10 +83,7 @@ ADML = '''<?xml version="1.0" encoding="utf-8"?>
       <string id="Quadrivel">QUADRIVEL</string>
 %(strings)s    </stringTable>
     <presentationTable>
-%(texts)s      <presentation id="Questions">
-        <decimalTextBox refId="questions" defaultValue="10">%(questions)s</decimalTextBox>
-      </presentation>
-    </presentationTable>
+%(presentations)s    </presentationTable>
   </resources>
 </policyDefinitionResources>
 '''
@@ -84,6 +94,39 @@ TEXT_PRESENTATION = '''      <presentation id="%(policy)s">
         </textBox>
       </presentation>
 '''
+
+DECIMAL_PRESENTATION = '''      <presentation id="%(policy)s">
+        <decimalTextBox refId="%(name)s"%(start)s>%(label)s</decimalTextBox>
+      </presentation>
+'''
+
+
+def texts_wanted():
+    """The admx names of the texts the template shows: each setting's name,
+    and its help or, enabled or disabled, its explanation as a policy."""
+    wanted = set()
+    for name, kind, *_ in POLICIES:
+        wanted |= {name, name + ('_policy' if kind == 'boolean' else '_help')}
+    return wanted
+
+
+def policy(name, kind, *bounds):
+    values = {'policy': name.capitalize(), 'name': name}
+    if kind == 'text':
+        return TEXT_POLICY % values
+    if kind == 'decimal':
+        return DECIMAL_POLICY % dict(values, least=bounds[0], most=bounds[1])
+    return BOOLEAN_POLICY % values
+
+
+def presentation(texts, name, kind, *bounds):
+    values = {'policy': name.capitalize(), 'name': name, 'label': escape(texts[name])}
+    if kind == 'text':
+        return TEXT_PRESENTATION % values
+    if kind == 'decimal':
+        start = '' if bounds[2] is None else ' defaultValue="%d"' % bounds[2]
+        return DECIMAL_PRESENTATION % dict(values, start=start)
+    return ''
 
 
 def texts_of(path):
@@ -111,11 +154,11 @@ def main():
         language, translated, french = texts_of(path)
         languages[language] = translated
         languages['fr'] = french
-    wanted = set(TEXTS) | {t + '_help' for t in TEXTS} | {'questions', 'questions_help', 'pot', 'pot_policy'}
+    wanted = texts_wanted()
     os.makedirs(out, exist_ok=True)
-    policies = ''.join(TEXT_POLICY % {'policy': name.capitalize(), 'name': name} for name in TEXTS)
+    policies = ''.join(policy(*setting) for setting in POLICIES)
     with open(os.path.join(out, 'quadrivel.admx'), 'w', encoding='utf-8', newline='\r\n') as f:
-        f.write(ADMX % {'namespace': NAMESPACE, 'texts': policies})
+        f.write(ADMX % {'namespace': NAMESPACE, 'policies': policies})
     for language, texts in sorted(languages.items()):
         if language not in CULTURES:
             continue
@@ -125,13 +168,11 @@ def main():
             return 1
         strings = ''.join('      <string id="%s">%s</string>\n' % (name, escape(texts[name]))
                           for name in sorted(wanted))
-        presentations = ''.join(TEXT_PRESENTATION % {'policy': name.capitalize(), 'name': name,
-                                                     'label': escape(texts[name])} for name in TEXTS)
+        presentations = ''.join(presentation(texts, *setting) for setting in POLICIES)
         folder = os.path.join(out, CULTURES[language])
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, 'quadrivel.adml'), 'w', encoding='utf-8', newline='\r\n') as f:
-            f.write(ADML % {'namespace': NAMESPACE, 'strings': strings, 'texts': presentations,
-                            'questions': escape(texts['questions'])})
+            f.write(ADML % {'namespace': NAMESPACE, 'strings': strings, 'presentations': presentations})
     return 0
 
 

@@ -20,10 +20,15 @@ def main():
     source = sys.argv[1]
     failures = []
     # The settings the program reads, under the names of exercise/choices.h.
+    # and the list of them that the program reads by (settingNames).
     with open(os.path.join(source, 'exercise', 'choices.h'), encoding='utf-8') as f:
-        read = set(re.findall(r'inline constexpr const char \*\w+Setting = "(\w+)";', f.read()))
-    if len(read) != 4:
-        failures.append('the program reads %d settings, not 4: %s' % (len(read), sorted(read)))
+        header = f.read()
+    names = dict(re.findall(r'inline constexpr const char \*(\w+Setting) = "(\w+)";', header))
+    listed = re.search(r'settingNames\{([^}]*)\}', header)
+    listed = [name.strip() for name in listed.group(1).split(',')] if listed else []
+    read = {names.get(name, name) for name in listed}
+    if not listed or set(listed) != set(names):
+        failures.append('the program reads %s, and names %s' % (sorted(listed), sorted(names)))
     with tempfile.TemporaryDirectory() as out:
         subprocess.run([sys.executable, os.path.join(source, 'packaging', 'windows', 'policies.py'),
                         os.path.join(source, 'translations'), out], check=True)

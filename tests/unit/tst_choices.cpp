@@ -49,6 +49,8 @@ class TestChoices : public QObject
 private slots:
     void read_data();
     void read();
+    void seriesNumberRead_data();
+    void seriesNumberRead();
     void reasonsSayWhat();
     void valuesQuoted_data();
     void valuesQuoted();
@@ -60,6 +62,7 @@ private slots:
     void scoreOutOfTwiceTheQuestions_data();
     void scoreOutOfTwiceTheQuestions();
     void noPaintPot();
+    void seriesNumberGivesTheSeries();
     void teacherPageLabels();
 };
 
@@ -113,6 +116,45 @@ void TestChoices::read_data()
     // is allowed.
     QTest::newRow("rectangles wrong, denominators kept")
         << "rectangles=11&denominators=5" << all << Bytes{5} << 10 << true << "rectangles";
+}
+
+void TestChoices::seriesNumberRead_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("ignored");
+    QTest::newRow("unset") << "questions=5" << 0 << "";
+    QTest::newRow("the least") << "series=1" << 1 << "";
+    QTest::newRow("the most") << "series=9999" << 9999 << "";
+    QTest::newRow("spaces around") << "series= 4271 " << 4271 << "";
+    QTest::newRow("zeros before, four digits") << "series=0042" << 42 << "";
+    QTest::newRow("zero") << "series=0" << 0 << "series";
+    QTest::newRow("one too many") << "series=10000" << 0 << "series";
+    QTest::newRow("five digits") << "series=00042" << 0 << "series";
+    QTest::newRow("negative") << "series=-1" << 0 << "series";
+    QTest::newRow("a word") << "series=quatre" << 0 << "series";
+    QTest::newRow("empty") << "series=" << 0 << "series";
+    QTest::newRow("a fraction") << "series=42.5" << 0 << "series";
+    // The others apply whatever the series number.
+    QTest::newRow("with a wrong pot") << "series=7&pot=2" << 7 << "pot";
+}
+
+// The series number read as the other settings are: a wrong one ignored,
+// with its reason, and the draw left to the clock.
+void TestChoices::seriesNumberRead()
+{
+    QFETCH(QString, query);
+    QFETCH(int, series);
+    QFETCH(QString, ignored);
+    const ReadChoices read = readChoices(fromQuery(query));
+    QCOMPARE(int(read.choices.seriesNumber), series);
+    QCOMPARE(settingsOf(read.reasons), ignored);
+    if (ignored == QLatin1String("series")) {
+        const QString value = query.section(QLatin1Char('='), 1).trimmed();
+        QCOMPARE(QString::fromStdString(read.reasons[0]),
+                 QStringLiteral("series=%1 est ignoré : il faut un nombre de 1 à 9999. Chaque série est tirée "
+                                "au hasard.").arg(value));
+    }
 }
 
 void TestChoices::valuesQuoted_data()
@@ -198,6 +240,9 @@ void TestChoices::addressReadsBack_data()
                                  << "rectangles=12,16&denominators=2,4&questions=5&pot=0";
     QTest::newRow("all the denominators of the rectangles") << "rectangles=16&denominators=16,8,4,2"
                                                             << "rectangles=16";
+    QTest::newRow("a series number") << "series=0042&questions=5" << "questions=5&series=42";
+    QTest::newRow("every choice") << "series=9999&pot=0&questions=1&denominators=3&rectangles=15"
+                                  << "rectangles=15&denominators=3&questions=1&pot=0&series=9999";
 }
 
 void TestChoices::addressReadsBack()
@@ -323,7 +368,13 @@ void TestChoices::scoreOutOfTwiceTheQuestions()
         } else {
             e.validate();
         }
-        QVERIFY(e.validate().movesOn);
+        const Answer answer = e.validate();
+        QVERIFY(answer.movesOn);
+        // What a gradebook records: the series ends with its last question,
+        // its score out of twice the questions.
+        QCOMPARE(answer.endsSeries, k == questions);
+        QCOMPARE(int(answer.maxScore), 2 * questions);
+        QCOMPARE(int(answer.score), right ? 2 * k : 0);
         const Next next = e.questionSuivante();
         QCOMPARE(next.ended, k == questions);
         if (next.ended) {
@@ -343,6 +394,41 @@ void TestChoices::noPaintPot()
     QVERIFY(!e.fill().changed);
     QCOMPARE(int(e.nbColoriees), 0);
     QVERIFY(e.toggle(1).changed);
+}
+
+// A series number gives the same series to every start, every run, every
+// pupil: the series the draw seeded with that number gives; another number,
+// another series; without one, the draw goes on from the clock's seed.
+void TestChoices::seriesNumberGivesTheSeries()
+{
+    using Drawn = std::vector<std::tuple<int, int, int, TColor>>;
+    const auto started = [](Exercise &e) {
+        e.start();
+        Drawn questions;
+        for (const TQuestion &q : e.series.drawn())
+            questions.emplace_back(q.nbCases, q.numerateur, q.denominateur, q.couleur);
+        return questions;
+    };
+    const auto numbered = [](std::uint16_t number, std::uint32_t seed) {
+        Choices choices = readChoices(fromQuery("questions=12&rectangles=12,20")).choices;
+        choices.seriesNumber = number;
+        Exercise e;
+        e.randomizeWith(seed);
+        e.setChoices(choices);
+        return e;
+    };
+    Exercise a = numbered(4271, 1);
+    Exercise b = numbered(4271, 2);
+    const Drawn first = started(a);
+    QCOMPARE(int(first.size()), 12);
+    QVERIFY(started(a) == first);   // the next series of the run
+    QVERIFY(started(b) == first);   // another pupil's
+    Exercise c = numbered(4272, 1);
+    QVERIFY(started(c) != first);
+    // The number is the draw's seed, whatever came before.
+    Exercise seeded = numbered(0, 4271);
+    QVERIFY(started(seeded) == first);
+    QVERIFY(started(seeded) != first);
 }
 
 // The teacher's page names each box: a rectangle by its cells, a

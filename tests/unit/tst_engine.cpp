@@ -233,6 +233,14 @@ void TestEngine::wholeSeries()
         QCOMPARE(int(answer.points), pointsOf(how));
         QCOMPARE(int(e.score), points);
         QVERIFY(answer.movesOn);
+        // What a gradebook records of the answer, the engine's own count.
+        QCOMPARE(int(answer.given), how == 'W' ? expected - 1 : expected);
+        QCOMPARE(int(answer.expected), expected);
+        QCOMPARE(qs(answer.identifier),
+                 QStringLiteral("s1-q%1-%2of%3-%4cells").arg(k).arg(q.numerateur).arg(q.denominateur).arg(q.nbCases));
+        QCOMPARE(int(answer.score), points);
+        QCOMPARE(int(answer.maxScore), 20);
+        QCOMPARE(answer.endsSeries, k == 10);
         if (how == 'W') {
             QCOMPARE(qs(answer.message), QStringLiteral("Non, il fallait colorier %1 cases.").arg(expected));
             messages << qs(answer.message);
@@ -263,6 +271,11 @@ void TestEngine::wholeSeries()
     QCOMPARE(int(e.validate().verdict), int(Verdict::None));
     child.checkPut(e.start(), 1);
     QCOMPARE(int(e.score), 0);
+    // The second series of the run, as its identifiers say.
+    const Answer first = e.validate();
+    QVERIFY(qs(first.identifier).startsWith(QStringLiteral("s2-q1-")));
+    QCOMPARE(int(first.given), 0);
+    QVERIFY(!first.endsSeries);
 }
 
 // A seed replays its series, questions and colours; two seeds give two.

@@ -9,7 +9,10 @@
 #include "ui/teacherchoices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -125,6 +128,7 @@ private slots:
     void hostileFiles();
     void neverWritten();
     void playedAsChosen();
+    void sameSeriesForTheClass();
 
 private:
     QStringList logged;
@@ -313,6 +317,78 @@ void TestTeacherChoices::playedAsChosen()
     }
     QCOMPARE(window.messages, QStringList{QStringLiteral("C'est terminé ! Votre score est 10 sur 10")});
     QVERIFY(fm->nouveau->isVisible());
+}
+
+namespace {
+
+// The questions a series shows in the window, as a child sees them: the
+// fraction, the cells, the colour of the first cell once coloured; each
+// answered right, to the score.
+QStringList seriesShown()
+{
+    WindowFixture::click(fm->nouveau);
+    QStringList shown;
+    while (fm->valid->isVisible()) {
+        const int cells = int(WindowFixture::visibleCells().size());
+        WindowFixture::click(fm->cases[1]);
+        const QColor colour = fm->cases[1]->colour();
+        const auto number = std::find_if(couleurs.begin(), couleurs.end(),
+                                         [&](TColor c) { return toQColor(c) == colour; });
+        shown << QStringLiteral("%1/%2 of %3, colour %4")
+                     .arg(fm->nume->text(), fm->deno->text())
+                     .arg(cells)
+                     .arg(number - couleurs.begin() + 1);
+        WindowFixture::click(fm->cases[1]);
+        WindowFixture::colour(cells * fm->nume->text().toInt() / fm->deno->text().toInt());
+        WindowFixture::click(fm->valid);
+    }
+    return shown;
+}
+
+// The series that the draw seeded with this number gives, pinned in
+// knownseries.json, which the page is held to as well.
+QStringList knownSeries(int seed)
+{
+    QFile file(QStringLiteral(":/knownseries.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue &row : QJsonDocument::fromJson(file.readAll()).array()) {
+        if (row[QStringLiteral("seed")].toInteger() != seed)
+            continue;
+        QStringList questions;
+        for (const QJsonValue &q : row[QStringLiteral("series")].toArray())
+            questions << q.toString();
+        return questions;
+    }
+    return {};
+}
+
+} // namespace
+
+// The settings file's series number: every pupil's window, every series it
+// starts, the questions of that number, the same as the page's; another
+// number, another series; none, each window its own.
+void TestTeacherChoices::sameSeriesForTheClass()
+{
+    const QStringList known = knownSeries(2026);
+    QCOMPARE(known.size(), 10);
+    const auto played = [](const Values &values, int series) {
+        Settings settings;
+        settings.setMachine(values);
+        WindowFixture window;
+        fm->exercise().setChoices(teacherChoices());
+        QList<QStringList> shown;
+        for (int k = 0; k < series; ++k)
+            shown << seriesShown();
+        return shown;
+    };
+    const QList<QStringList> first = played({{"series", 2026}}, 2);
+    QCOMPARE(first.value(0), known);
+    QCOMPARE(first.value(1), known);
+    QCOMPARE(played({{"series", "2026"}}, 1).value(0), known);
+    QVERIFY(played({{"series", 2027}}, 1).value(0) != known);
+    QVERIFY(played({}, 1).value(0) != played({}, 1).value(0));
+    QVERIFY(logged.isEmpty());
 }
 
 QTEST_MAIN(TestTeacherChoices)

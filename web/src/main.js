@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start, after its first frame (boot.js drew that one): the
 // window's controls and handlers, the engine with the translations, the
-// teacher's page; the page then locks itself against any further script.
+// school's learning platform if one launched the page, the teacher's page;
+// the page then locks itself against any further script.
 // "Nouvelle série" waits for the engine if a child is quicker than it.
 import { Page } from './page.js';
+import { findPlatform, Gradebook } from './scorm.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
 // and the teacher's choices (?rectangles=12,16&questions=5), every other
@@ -67,10 +69,16 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     const engine = await QuadrivelEngine({ wasmBinary: given.wasm });
     lockScripts();
     engine.useTranslation(translations[language]);
+    // Launched by a school's learning platform: each answer told to it.
+    const platform = findPlatform();
+    if (platform)
+        page.platform = new Gradebook(platform, prepared.texts[language], engine.Verdict.right);
     await page.attach(engine, address.settings, address.seed);
     const languages = Object.keys(prepared.texts);
+    // The page's own file and its texts in every language, for the SCORM
+    // package of the teacher's choices.
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
-        () => page.nouveau.focus({ preventScroll: true }));
+        () => page.nouveau.focus({ preventScroll: true }), { template: prepared.template, texts: prepared.texts });
     // The pupils' language as the address forces it, if the page has it.
     const forced = address.lang && engine.languageOf(address.lang) === language;
     teacher.start(page.choices, forced ? language : '');

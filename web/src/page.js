@@ -38,6 +38,9 @@ export class Page {
         this.layout = layout;
         this.engine = null;
         this.play = null;
+        // The school's learning platform, told of each answer (scorm.js),
+        // when the page was launched from one.
+        this.platform = null;
         // The teacher's choices, as the engine read them from the address.
         this.settings = {};
         this.choices = null;
@@ -215,13 +218,18 @@ export class Page {
         this.consigneWords.textContent = shown.instruction;
         this.announce(shown.announcement);
         this.cases[1].focus({ preventScroll: true });
+        this.platform?.asked(shown);
     }
 
     async questionSuivante() {
         const next = this.play.questionSuivante();
         if (next.ended) {
+            const note = this.platform?.ended();
             await this.messages.show(next.endMessage);
             this.afficherExercice(false);
+            // In a learning platform, whether this score is the teacher's.
+            if (note)
+                this.closedNote(true, note);
         } else if (next.question.number) {
             this.afficherQuestion(next.question);
         }
@@ -274,6 +282,7 @@ export class Page {
         const { Verdict } = this.engine;
         if (answer.verdict === Verdict.none)
             return;
+        this.platform?.answered(answer);
         if (answer.verdict === Verdict.right) {
             this.felicit.hidden = false;
             this.announce(answer.message);
@@ -293,6 +302,7 @@ export class Page {
     // where the browser lets it; where it keeps the page (a file opened from
     // a USB key), the page says that it may be closed.
     quitClick() {
+        this.platform?.left();
         if (this.play) {
             this.play.delete();
             this.play = this.newPlay();
@@ -309,17 +319,19 @@ export class Page {
         this.closedNote(true);
     }
 
-    closedNote(shown) {
+    // A note in the instruction's place on the idle screen: that the page
+    // may be closed, or another one.
+    closedNote(shown, note = this.texts.closed) {
         const shownBefore = this.consigne.classList.contains('closed');
-        if (shown === shownBefore)
+        if (shown === shownBefore && (!shown || this.consigneShown.textContent === note))
             return;
         this.consigne.classList.toggle('closed', shown);
         this.consigne.hidden = !shown;
-        this.consigneShown.textContent = shown ? this.texts.closed : this.texts.instruction;
+        this.consigneShown.textContent = shown ? note : this.texts.instruction;
         this.consigneShown.setAttribute('aria-hidden', String(!shown));
         this.consigneWords.textContent = '';
         if (shown)
-            this.announce(this.texts.closed);
+            this.announce(note);
     }
 
     Timer1Timer() {

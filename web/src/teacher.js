@@ -7,6 +7,8 @@
 // link's query; nothing is stored. It comes with the engine, after the
 // first frame, which it is not needed for.
 import { qrCode } from './qrcode.js';
+import { PackageButton } from './teacherpackage.js';
+import { SeriesChoice } from './teacherseries.js';
 
 function element(tag, properties = {}, ...children) {
     const made = document.createElement(tag);
@@ -27,7 +29,9 @@ function box(name, value, label) {
 export class Teacher {
     // The page drawn from the engine's texts in the page's language; shown
     // while the address's fragment is the anchor.
-    constructor(engine, texts, anchor, fm, focusExercise) {
+    // made: the page's template and its texts in every language, for its
+    // SCORM package.
+    constructor(engine, texts, anchor, fm, focusExercise, made) {
         this.engine = engine;
         this.texts = texts;
         this.anchor = anchor;
@@ -77,6 +81,8 @@ export class Teacher {
         const [least, most] = texts.questionsRange;
         this.questions.min = String(least);
         this.questions.max = String(most);
+        this.seriesChoice = new SeriesChoice(engine, texts);
+        this.packageButton = new PackageButton(engine, texts, made);
         this.languageChoice.append(element('option', { value: '', textContent: texts.browserLanguage }),
             ...texts.languages.map(({ code, name }) => element('option', { value: code, lang: code,
                 textContent: name })));
@@ -114,6 +120,7 @@ export class Teacher {
         ticked(this.denominators, choices.denominators);
         this.questions.value = String(choices.questions);
         this.pot.checked = choices.pot;
+        this.seriesChoice.start(choices);
         if (language && Array.from(this.languageChoice.options).some((o) => o.value === language))
             this.languageChoice.value = language;
         const reasons = document.getElementById('teacher-reasons');
@@ -154,7 +161,7 @@ export class Teacher {
         this.denominatorsNote.textContent = denominators ? '' : this.texts.nothingTicked;
         settings.questions = this.questions.value;
         settings.pot = this.pot.checked ? '1' : '0';
-        return settings;
+        return Object.assign(settings, this.seriesChoice.settings());
     }
 
     // The link of the choices: the page's own address, without its query
@@ -167,6 +174,7 @@ export class Teacher {
         const link = location.href.split(/[?#]/)[0] + (query ? `?${query}` : '');
         this.address.value = link;
         this.try.href = link;
+        this.packageButton.update(query, read);
         this.said.textContent = read.reasons.join(' ');
         this.questions.setCustomValidity(read.reasons.length ? read.reasons.join(' ') : '');
         try {

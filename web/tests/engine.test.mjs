@@ -37,6 +37,11 @@ const runs = [
     // Wrong settings ignored with their reasons, the others followed.
     [11, 'RW', 'rectangles=13&denominators=2,7&questions=30&pot=2&lang=de'],
     [12, 'RRP', 'rectangles=15,16&denominators=5&questions=4'],
+    // The class's series: the same questions whatever the seed; a number
+    // out of range ignored with its reason.
+    [13, 'RSWT', 'series=4271&questions=6'],
+    [14, 'RSWT', 'series=4271&questions=6'],
+    [15, 'R', 'series=10000&questions=2'],
 ];
 
 // A colour as the native transcript writes it: TColor is 0x00BBGGRR.
@@ -70,8 +75,9 @@ function play(seed, plan, query = '') {
     };
     const validate = () => {
         const a = e.validate();
-        lines.push(`valider: ${verdictName(a.verdict)}, ${a.points} points, score ${e.score()}`
-            + `${a.movesOn ? ', moves on' : ''} | ${a.message}`);
+        lines.push(`valider: ${verdictName(a.verdict)}, ${a.points} points, score ${e.score()} `
+            + `(${a.score} of ${a.maxScore}), ${a.given} cells for ${a.expected} ${a.identifier}`
+            + `${a.movesOn ? ', moves on' : ''}${a.endsSeries ? ', ends the series' : ''} | ${a.message}`);
         return a.movesOn;
     };
     let shown = e.start();
@@ -144,6 +150,14 @@ test('the choices followed: the rectangles, the fractions, the paint pot, the sc
             ['choices:', 'rectangles=13', 'denominators=7', 'questions=30', 'pot=2']);
         assert.equal(wrong.filter((line) => line.startsWith('question ')).length, 10, 'the designed ten questions');
     });
+
+test('a series number draws the same series from any seed, and two numbers two series', () => {
+    const asked = (seed, query) => play(seed, 'R', query).filter((line) => line.startsWith('question '));
+    assert.deepEqual(asked(13, 'series=4271'), asked(4294967295, 'series=4271'));
+    assert.notDeepEqual(asked(13, 'series=4271'), asked(13, 'series=4272'));
+    // The number is the draw's seed: the series of the known seed 2026.
+    assert.deepEqual(asked(1, 'series=2026'), asked(2026, ''));
+});
 
 test('the points of each way of answering', () => {
     const cases = [['RRRRRRRRRR', 20], ['SSSSSSSSSS', 10], ['WWWWWWWWWW', 0], ['PPPPPPPPPP', 20],

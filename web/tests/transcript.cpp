@@ -76,8 +76,10 @@ public:
     {
         const Answer a = e.validate();
         lines.push_back(std::string("valider: ") + verdictName(a.verdict) + ", " + std::to_string(a.points)
-                        + " points, score " + std::to_string(e.score) + (a.movesOn ? ", moves on" : "") + " | "
-                        + a.message);
+                        + " points, score " + std::to_string(e.score) + " (" + std::to_string(a.score) + " of "
+                        + std::to_string(a.maxScore) + "), " + std::to_string(a.given) + " cells for "
+                        + std::to_string(a.expected) + " " + a.identifier + (a.movesOn ? ", moves on" : "")
+                        + (a.endsSeries ? ", ends the series" : "") + " | " + a.message);
         return a.movesOn;
     }
 

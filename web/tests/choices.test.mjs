@@ -356,3 +356,89 @@ describe(`the link played in ${browserName}`, () => {
         assert.notDeepEqual(await asked(undefined), replayed);
     });
 });
+
+describe(`the teacher's page's fields in ${browserName}`, () => {
+    const enginePath = process.env.QUADRIVEL_ENGINE;
+    let engine;
+    let tab;
+    before(async () => {
+        engine = await require(enginePath)({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, '.wasm')) });
+        tab = await open(browser, { url: server.url, query: '?lang=fr#teacher' });
+    });
+    after(() => tab.close());
+
+    // The field holds what the engine follows, and says why of what it does
+    // not, as the link leaves it out: typed, and stepped with the arrows to
+    // the ends of the engine's range.
+    test('the number of questions is valid as the engine reads it, with the engine\'s reason', async () => {
+        const field = () => tab.evaluate(() => {
+            const questions = document.getElementById('teacher-questions');
+            return { value: questions.value, valid: questions.checkValidity(),
+                message: questions.checkValidity() ? '' : questions.validationMessage,
+                link: document.getElementById('teacher-address').value };
+        });
+        const expected = (value) => {
+            const read = engine.readChoices({ questions: value });
+            return { value, valid: read.reasons.length === 0, message: read.reasons.join(' '),
+                link: `${server.url}?${[read.address, 'lang=fr'].filter(Boolean).join('&')}` };
+        };
+        const typed = [];
+        for (const value of ['15', '20', '1', '10', '21', '0', '', '005', '7']) {
+            await tab.focus('#teacher-questions');
+            await tab.keyboard.press('End');
+            for (let k = 0; k < 4; ++k)
+                await tab.keyboard.press('Backspace');
+            await tab.keyboard.type(value);
+            typed.push([await field(), expected(value)]);
+        }
+        const stepped = [];
+        for (const [from, key, to] of [['19', 'ArrowUp', '20'], ['20', 'ArrowUp', '20'], ['2', 'ArrowDown', '1'],
+            ['1', 'ArrowDown', '1'], ['14', 'ArrowUp', '15']]) {
+            await tab.evaluate((value) => {
+                const questions = document.getElementById('teacher-questions');
+                questions.value = value;
+                questions.dispatchEvent(new Event('input', { bubbles: true }));
+            }, from);
+            await tab.focus('#teacher-questions');
+            await tab.keyboard.press(key);
+            stepped.push([await field(), expected(to)]);
+        }
+        for (const [shown, wanted] of [...typed, ...stepped])
+            assert.deepEqual(shown, wanted, `"${wanted.value}"`);
+    });
+
+    // Each help beside the part it is for, as a screen reader reads it with
+    // that part: one setting's help copied onto another's would show.
+    test('each setting has its own help, in every language', async () => {
+        const helps = (page) => page.evaluate(() => {
+            const described = (element) => element.getAttribute('aria-describedby').split(' ')
+                .map((id) => document.getElementById(id).textContent).filter(Boolean).join(' ');
+            const fieldset = (id) => document.getElementById(id).closest('fieldset');
+            return {
+                rectangles: described(fieldset('teacher-rectangles-legend')),
+                denominators: described(fieldset('teacher-denominators-legend')),
+                questions: described(document.getElementById('teacher-questions')),
+                pot: described(fieldset('teacher-pot-legend')),
+                qr: document.getElementById('teacher-qr-help').textContent,
+            };
+        });
+        assert.deepEqual(await helps(tab), {
+            rectangles: 'Les questions se posent sur les rectangles cochés.',
+            denominators: 'Les fractions des questions ont les dénominateurs cochés, parmi ceux des rectangles cochés.',
+            questions: 'De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions '
+                + 'et un score sur 20.',
+            pot: 'Le pot de peinture colorie tout le rectangle d\'un coup. Sans lui, l\'enfant colorie les cases une '
+                + 'à une, et les compte.',
+            qr: 'Affiché au tableau, il ouvre le lien sur les tablettes qui le photographient.',
+        });
+        for (const language of ['en', 'de', 'es', 'it', 'nb']) {
+            const page = await open(browser, { query: `?lang=${language}#teacher` });
+            const shown = Object.entries(await helps(page));
+            for (const [name, text] of shown) {
+                const same = shown.filter(([other, t]) => other !== name && t === text).map(([other]) => other);
+                assert.deepEqual(same, [], `${language}: the help of ${name}, "${text}"`);
+            }
+            await page.close();
+        }
+    });
+});

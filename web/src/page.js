@@ -266,9 +266,11 @@ export class Page {
         if (!this.play)
             return;
         // The second click of a double-click would judge the question that
-        // its first click has just put, before the child has seen it: it is
-        // let go when that answer could only be wrong.
-        if (event.detail > 0 && event.detail % 2 === 0 && this.play.wouldBeEmptyFirstAnswer())
+        // its first click has just put, before the child has seen it, and so
+        // would the third of a triple click: each click that the browser
+        // counts as the repeat of the one before is let go when that answer
+        // could only be wrong.
+        if (event.detail > 1 && this.play.wouldBeEmptyFirstAnswer())
             return;
         const answer = this.play.validate();
         const { Verdict } = this.engine;

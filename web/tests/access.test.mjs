@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { browserNames, launch, open, screen, waitFor } from './browsers.mjs';
+import { afterDoubleClick, browserNames, launch, open, screen, waitFor } from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -115,6 +115,7 @@ describe(`read in ${browserName}`, () => {
         await axe('a message box');
         await tab.keyboard.press('Escape');   // as OK
         await waitFor(tab, () => !document.getElementById('message').open);
+        await afterDoubleClick(tab);
         assert.equal(await found('checkbox', 'Ligne 1, colonne 1'), 1);
     });
 

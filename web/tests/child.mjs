@@ -4,7 +4,7 @@
 // rectangle times the fraction shown), and answers each question in the way
 // a plan says, checking what each step shows.
 import assert from 'node:assert/strict';
-import { centreOf, expectedCount, rectangleOf, screen, waitFor } from './browsers.mjs';
+import { afterDoubleClick, centreOf, expectedCount, rectangleOf, screen, waitFor } from './browsers.mjs';
 
 // Where cell i lies on the designed window, column and row from 0: four
 // rows of four, then a fifth column of cells 17 to 20.
@@ -96,6 +96,7 @@ export class Child {
         else
             await this.press('ok');
         await waitFor(this.tab, () => !document.getElementById('message').open);
+        await afterDoubleClick(this.tab);
         return shown;
     }
 

@@ -6,7 +6,8 @@
 // rule on "Valider", and what "Quitter" does.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor } from './browsers.mjs';
+import { afterDoubleClick, browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor }
+    from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -335,6 +336,7 @@ describe(`"Quitter" in ${browserName}`, () => {
             await box(french.tryAgain);
             await frame.click('#ok');
             await frame.waitForFunction(() => !document.getElementById('message').open, { polling: 'mutation' });
+            await afterDoubleClick(frame);
             await frame.click('#valid');
             await box('Non, il fallait');
             await frame.click('#ok');

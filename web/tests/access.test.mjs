@@ -64,7 +64,9 @@ describe(`read in ${browserName}`, () => {
         assert.equal(await found('button', 'Valider'), 1);
         assert.equal(await found('button', 'Tout colorier'), 1);
         assert.equal(await found('button', 'Nouvelle série'), 0);
-        const group = await tab.$(`aria/${state.said.at(-1).slice(0, -1)}, clique sur une case pour la colorier ou la décolorer.[role="group"]`);
+        // A toolbar: a group of controls that the arrow keys move between,
+        // which a screen reader's browse mode leaves the arrows to.
+        const group = await tab.$(`aria/${state.said.at(-1).slice(0, -1)}, clique sur une case pour la colorier ou la décolorer.[role="toolbar"]`);
         assert.ok(group, 'the rectangle is named by the instruction in words');
 
         await child.toggle(6);   // Ligne 2, colonne 2

@@ -3,6 +3,7 @@
 // window's controls and handlers, the engine with the translations, the
 // teacher's page; the page then locks itself against any further script.
 // "Nouvelle série" waits for the engine if a child is quicker than it.
+import { followEntries } from './entries.js';
 import { Page } from './page.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
@@ -54,6 +55,7 @@ const teacherAnchor = '#teacher';
 // prepared: the window's layout and texts in each language; given: what the
 // first script kept, and the whole font and the engine's WebAssembly.
 export async function start(prepared, translations, given, { QuadrivelEngine, Teacher }) {
+    followEntries();
     const address = readAddress(location.search, prepared.seedable === true);
     const language = document.documentElement.lang;
     const page = new Page(prepared.texts[language], prepared.layout);
@@ -70,7 +72,7 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     await page.attach(engine, address.settings, address.seed);
     const languages = Object.keys(prepared.texts);
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
-        () => page.nouveau.focus({ preventScroll: true }));
+        () => page.comeBack());
     // The pupils' language as the address forces it, if the page has it.
     const forced = address.lang && engine.languageOf(address.lang) === language;
     teacher.start(page.choices, forced ? language : '');

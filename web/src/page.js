@@ -3,6 +3,7 @@
 // the handlers of the window under their designed names, each asking the
 // exercise what a click does and showing what it gives back.
 import { Announcer } from './announcer.js';
+import { leavePage } from './entries.js';
 import { arrowsBetween, pressWithKeys, watchInput } from './keys.js';
 import { MessageBox } from './messagebox.js';
 
@@ -106,6 +107,12 @@ export class Page {
         this.speed.addEventListener('click', () => this.speedClick());
         this.quit.addEventListener('click', () => this.quitClick());
         watchInput(document.documentElement);
+        // Where the focus was in the window: the browser takes it away as
+        // the address's fragment goes to the teacher's page.
+        this.lastFocused = null;
+        this.fm.addEventListener('focusin', (event) => {
+            this.lastFocused = event.target;
+        });
     }
 
     // A finger or a pen acts when it is lifted from the cell it touched,
@@ -190,6 +197,18 @@ export class Page {
             // Back where a new series starts, not on "Quitter".
             this.nouveau.focus({ preventScroll: true });
         }
+    }
+
+    // Back from the teacher's page: in a series, on the question, in the
+    // cell the focus was in last or the first; else on "Nouvelle série".
+    comeBack() {
+        if (this.valid.hidden) {
+            this.nouveau.focus({ preventScroll: true });
+            return;
+        }
+        const left = this.lastFocused;
+        const cell = this.cases.indexOf(left) > 0 && !left.hidden ? left : this.cases[1];
+        cell.focus({ preventScroll: true });
     }
 
     paint(i, coloured, colour, frame) {
@@ -291,9 +310,10 @@ export class Page {
 
     // A page cannot close a tab that it did not open. "Quitter" ends the
     // series, as closing the window does, and leaves the page: back to the
-    // page that led here (the school's ENT, its site), else the tab closes
-    // where the browser lets it; where it keeps the page (a file opened from
-    // a USB key), the page says that it may be closed.
+    // page that led here (the school's ENT, its site), past the teacher's
+    // page if it was shown, else the tab closes where the browser lets it;
+    // where it keeps the page (a file opened from a USB key), the page says
+    // that it may be closed.
     quitClick() {
         if (this.play) {
             this.play.delete();
@@ -302,10 +322,8 @@ export class Page {
         this.afficherExercice(false);
         this.Timer1Timer();
         const framed = window.top !== window.self;
-        if (!framed && history.length > 1) {
-            history.back();
+        if (!framed && leavePage())
             return;
-        }
         if (!framed)
             window.close();
         this.closedNote(true);

@@ -357,7 +357,7 @@ describe(`the link played in ${browserName}`, () => {
     });
 });
 
-describe(`the teacher's page's fields in ${browserName}`, () => {
+describe(`the teacher's page's fields, and the way back from it, in ${browserName}`, () => {
     const enginePath = process.env.QUADRIVEL_ENGINE;
     let engine;
     let tab;
@@ -405,6 +405,30 @@ describe(`the teacher's page's fields in ${browserName}`, () => {
         }
         for (const [shown, wanted] of [...typed, ...stepped])
             assert.deepEqual(shown, wanted, `"${wanted.value}"`);
+    });
+
+    // The teacher's page in the middle of a series, by the browser's back
+    // button once it was shown, then forward again.
+    test('back from the teacher\'s page in the middle of a series, the focus on the question', async () => {
+        const page = await open(browser, { query: '?lang=fr' });
+        await page.click('#teacher-link');
+        await waitFor(page, () => !document.getElementById('teacher').hidden);
+        await page.click('#teacher-back');
+        await waitFor(page, () => document.getElementById('teacher').hidden);
+        await page.click('#nouveau');
+        await waitFor(page, () => document.activeElement.id === 'Edit1');
+        const asked = await screen(page);
+        for (const [from, to] of [['Edit3', 'Edit3'], ['valid', 'Edit1'], ['Edit2', 'Edit2']]) {
+            await page.focus(`#${from}`);
+            await page.evaluate(() => history.back());
+            await waitFor(page, () => !document.getElementById('teacher').hidden);
+            await page.evaluate(() => history.forward());
+            await waitFor(page, () => document.getElementById('teacher').hidden);
+            const back = await screen(page);
+            assert.equal(back.focus, to, `from ${from}`);
+            assert.deepEqual([back.question, back.cells], [asked.question, asked.cells], 'the same question');
+        }
+        await page.close();
     });
 
     // Each help beside the part it is for, as a screen reader reads it with

@@ -270,6 +270,16 @@ describe(`the message boxes in ${browserName}`, () => {
     });
 });
 
+// "Pour l'enseignant", then back to the exercise, then a series.
+async function throughTeacherPage(tab) {
+    await tab.click('#teacher-link');
+    await waitFor(tab, () => !document.getElementById('teacher').hidden);
+    await tab.click('#teacher-back');
+    await waitFor(tab, () => document.getElementById('teacher').hidden);
+    await tab.click('#nouveau');
+    await waitFor(tab, () => !document.getElementById('valid').hidden);
+}
+
 describe(`"Quitter" in ${browserName}`, () => {
     test('goes back to the page that led here', async () => {
         const tab = await browser.newPage();
@@ -281,6 +291,46 @@ describe(`"Quitter" in ${browserName}`, () => {
         await tab.click('#quit');
         await tab.waitForFunction(() => location.href === 'about:blank');
         await tab.close();
+    });
+
+    // The teacher's page and the way back from it are entries of the tab's
+    // history, which "Quitter" goes back past: it leaves the page, or says
+    // that it may be closed, and never shows the teacher's page.
+    test('after the teacher\'s page, goes back past it to the page that led here', async () => {
+        const tab = await browser.newPage();
+        await tab.goto('about:blank');
+        await tab.goto(pageUrl + '?lang=fr');
+        await tab.waitForSelector('html[data-ready]');
+        await throughTeacherPage(tab);
+        await tab.click('#quit');
+        await tab.waitForFunction(() => location.href === 'about:blank');
+        await tab.close();
+    });
+
+    test('after the teacher\'s page in a tab of its own, says it may be closed', async () => {
+        // The page alone in the tab's history, in place of the new tab's blank page.
+        const tab = await browser.newPage();
+        await tab.evaluate((url) => location.replace(url), `${server.url}?lang=fr`);
+        await tab.waitForSelector('html[data-ready]');
+        assert.equal(await tab.evaluate(() => history.length), 1);
+        await throughTeacherPage(tab);
+        await tab.click('#quit');
+        // Closed, where the browser lets the page close the tab; else the note.
+        const closed = new Promise((resolve) => {
+            tab.once('close', () => resolve('the tab closed'));
+        });
+        const shown = tab.waitForFunction(() => {
+            if (!document.getElementById('teacher').hidden)
+                return 'the teacher\'s page';
+            return document.getElementById('consigne').classList.contains('closed') && 'the note';
+        }, { polling: 'raf', timeout: 30000 }).then((handle) => handle.jsonValue());
+        const outcome = await Promise.race([closed, shown]);
+        assert.notEqual(outcome, 'the teacher\'s page');
+        if (outcome === 'the note') {
+            assert.deepEqual(await tab.evaluate(() => [location.hash, document.getElementById('fm').hidden]),
+                ['', false]);
+            await tab.close();
+        }
     });
 
     test('opened by another page, closes its tab', async () => {

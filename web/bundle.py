@@ -25,6 +25,7 @@ not.
 """
 import base64
 import hashlib
+import html
 import importlib.util
 import io
 import json
@@ -271,11 +272,16 @@ def main():
     # 'wasm-unsafe-eval' before 16); the page adds "script-src 'none'" once
     # the engine is there.
     pot, icon = pictures(source_dir)
+    # What a browser that runs no script shows: the engine's text, asked of
+    # it here, in every language, since no script can choose one.
+    no_script = ''.join('<p lang="%s">%s</p>' % (language, html.escape(shown['noScript']))
+                        for language, shown in given['texts'].items())
     policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; img-src data:; "
               "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(rest), sha256(style)))
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()
-    for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
+    for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@NOSCRIPT@', no_script), ('@PAINTPOT@', pot),
+                        ('@STYLE@', style),
                         ('@SCRIPT@', script), ('@REST@', block), ('@RESTSCRIPT@', str(len(rest_bytes))),
                         ('@RESTFONT@', str(len(font)))):
         if page.count(mark) != 1:

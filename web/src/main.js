@@ -66,7 +66,17 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     // Where the browser did not put the focus on "Nouvelle série" itself.
     if (!page.fm.hidden && (!document.activeElement || document.activeElement === document.body))
         page.nouveau.focus({ preventScroll: true });
-    const engine = await QuadrivelEngine({ wasmBinary: given.wasm });
+    // A browser without WebAssembly, or with it turned off, says so.
+    let engine;
+    try {
+        if (typeof WebAssembly !== 'object')
+            throw new Error('this browser has no WebAssembly');
+        engine = await QuadrivelEngine({ wasmBinary: given.wasm });
+    } catch (error) {
+        lockScripts();
+        page.cannotStart();
+        throw error;
+    }
     lockScripts();
     engine.useTranslation(translations[language]);
     await page.attach(engine, address.settings, address.seed);

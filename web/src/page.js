@@ -342,6 +342,22 @@ export class Page {
             this.announce(this.texts.closed);
     }
 
+    // Where the browser cannot run the exercise: why, in place of a "Nouvelle
+    // série" that could do nothing, said too, and no teacher's page, which
+    // needs the exercise as well.
+    cannotStart() {
+        this.fm.hidden = false;
+        this.nouveau.hidden = true;
+        this.teacherLink.hidden = true;
+        this.consigne.classList.add('unstarted');
+        this.consigne.hidden = false;
+        this.consigneShown.textContent = this.texts.cannotStart;
+        this.consigneShown.setAttribute('aria-hidden', 'false');
+        this.consigneWords.textContent = '';
+        this.announce(this.texts.cannotStart);
+        this.quit.focus({ preventScroll: true });
+    }
+
     Timer1Timer() {
         clearTimeout(this.felicitTimer);
         this.felicitTimer = 0;

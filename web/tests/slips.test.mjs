@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A child's quick double presses reach nothing behind a message box: the
 // second Enter or Space of a double press on OK, the second click of a
-// double click on OK (at 1024x768 with 16 or 20 cells, the cell under OK),
+// double click on OK or tap of a double tap (at 1024x768 with 16 or 20
+// cells, the cell under OK),
 // and after a right answer the third click of a triple click on "Valider";
 // the same press made later does reach what it lands on. Each slip is
 // judged by the times the browser gave its own events (and its own click
@@ -87,20 +88,29 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
                 await boxSays(tab, french.expected(expectedCount(asked)));
             },
         })),
-        ...[16, 20].map((nbCases) => ({
-            name: `a double click on OK does not colour the cell under it, ${nbCases} cells at 1024x768`,
+        ...[[16, 'click'], [20, 'click'], [16, 'tap']].map(([nbCases, how]) => ({
+            name: `a double ${how} on OK does not colour the cell under it, ${nbCases} cells at 1024x768`,
             query: `?rectangles=${nbCases}&lang=fr`,
+            touch: how === 'tap',
             async make(tab) {
                 const asked = await triedEmpty(tab, () => tab.click('#valid'));
                 const ok = await centreOf(tab, 'ok');
                 await forget(tab);
-                await tab.mouse.click(ok.x, ok.y, { count: 2 });
+                if (how === 'tap') {
+                    await tab.touchscreen.tap(ok.x, ok.y);
+                    await tab.touchscreen.tap(ok.x, ok.y);
+                } else {
+                    await tab.mouse.click(ok.x, ok.y, { count: 2 });
+                }
                 const downs = await delivered(tab, 'pointerdown', 2);
                 const clicks = (await tab.evaluate(() => window.presses)).filter((p) => p.type === 'click');
                 return { asked, closed: clicks[0].at, slip: downs[1].at, on: downs[1].on, onto: /^Edit\d+$/, ok };
             },
             async later(tab, { ok, on }) {
-                await tab.mouse.click(ok.x, ok.y);
+                if (how === 'tap')
+                    await tab.touchscreen.tap(ok.x, ok.y);
+                else
+                    await tab.mouse.click(ok.x, ok.y);
                 await waitFor(tab, (id) => document.getElementById(id).checked, on);
             },
         })),
@@ -129,7 +139,8 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
     ];
     for (const slip of slips) {
         test(slip.name, async (t) => {
-            const tab = await open(browser, { query: slip.query || '?lang=fr', before: recordPresses });
+            const tab = await open(browser, { query: slip.query || '?lang=fr', touch: slip.touch,
+                before: recordPresses });
             const made = await slip.make(tab);
             const shown = await screen(tab);
             if (made.slip - made.closed >= doubleClickMilliseconds) {

@@ -407,6 +407,18 @@ describe(`the teacher's page's fields, and the way back from it, in ${browserNam
             assert.deepEqual(shown, wanted, `"${wanted.value}"`);
     });
 
+    // Past 106 bytes a QR code needs version 7 or more: its version
+    // information, and alignment patterns along its middle.
+    test('the QR code of a long link, a school\'s address with its choices, reads back as the link', async () => {
+        const choices = 'rectangles=12,15,16&denominators=2,3,4,6,8,12,15&questions=15&pot=0';
+        const page = await open(browser, { url: server.url, query: `?${choices}&lang=nb#teacher` });
+        const { link } = await teacherPage(page);
+        assert.equal(link, `${server.url}?${choices}&lang=nb`);
+        assert.ok(new TextEncoder().encode(link).length > 106, `${link} is longer than version 6 holds`);
+        assert.equal(await qrRead(page), link);
+        await page.close();
+    });
+
     // The teacher's page in the middle of a series, by the browser's back
     // button once it was shown, then forward again.
     test('back from the teacher\'s page in the middle of a series, the focus on the question', async () => {

@@ -4,7 +4,9 @@
 // or screen reader's action until it closes, nor the rest of the press
 // that closed it: the second Enter or Space of a quick double press, the
 // second click of a double click on OK, each of which would reach what the
-// box hid ("Valider", the cell under OK).
+// box hid ("Valider", the cell under OK). A press of the other kind (a
+// click after Enter) is the child's next move, and a box that opens takes
+// its own presses, as in the window.
 import { doubleClickMilliseconds, pressOf, pressWithKeys } from './keys.js';
 
 const pressKeys = [' ', 'Enter'];
@@ -18,11 +20,13 @@ export class MessageBox {
         ok.textContent = caption;
         pressWithKeys(ok, { enter: true });
         // When the press that closed the last box was made, by its event's
-        // time, never by when a handler ran.
+        // time, never by when a handler ran, and by what: a key or a pointer.
         this.closedAt = -Infinity;
+        this.closedBy = null;
         ok.addEventListener('click', (event) => {
             const press = pressOf(event);
             this.closedAt = press ? press.timeStamp : -Infinity;
+            this.closedBy = press && (press.type.startsWith('key') ? 'key' : 'pointer');
             dialog.close();
         });
         // Escape closes it once its key's event is over.
@@ -32,6 +36,7 @@ export class MessageBox {
         });
         dialog.addEventListener('cancel', () => {
             this.closedAt = escape ? escape.timeStamp : -Infinity;
+            this.closedBy = escape && 'key';
             escape = null;
         });
         this.letGoKey = null;
@@ -53,13 +58,14 @@ export class MessageBox {
         });
     }
 
-    // A press that begins within the double-click interval of the press
-    // that closed the box is the rest of that press: it is let go, whatever
-    // it lands on, to its end.
+    // A press of the kind that closed the box, begun within the double-click
+    // interval of it, is the rest of that press: it is let go, whatever it
+    // lands on, to its end.
     slip(event) {
         if (!event.isTrusted)
             return;
-        const soon = event.timeStamp - this.closedAt < doubleClickMilliseconds;
+        const kind = event.type.startsWith('key') ? 'key' : 'pointer';
+        const soon = kind === this.closedBy && event.timeStamp - this.closedAt < doubleClickMilliseconds;
         let letGo = false;
         switch (event.type) {
         case 'keydown':
@@ -96,6 +102,8 @@ export class MessageBox {
 
     // Resolves once the box is closed.
     show(message) {
+        this.closedAt = -Infinity;
+        this.closedBy = null;
         this.text.textContent = message;
         this.announcer.hold();
         const closed = new Promise((resolve) => {

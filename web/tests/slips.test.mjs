@@ -2,11 +2,12 @@
 // A child's quick double presses reach nothing behind a message box: the
 // second Enter or Space of a double press on OK, the second click of a
 // double click on OK or tap of a double tap (at 1024x768 with 16 or 20
-// cells, the cell under OK),
-// and after a right answer the third click of a triple click on "Valider";
-// the same press made later does reach what it lands on. Each slip is
-// judged by the times the browser gave its own events (and its own click
-// count), and left out when the machine was too busy to make it quickly.
+// cells, the cell under OK), and after a right answer the third click of a
+// triple click on "Valider"; the same press made later does reach what it
+// lands on, and so does a press of the other kind at once (a click after
+// Enter). Each slip is judged by the times the browser gave its own events
+// (and its own click count), and left out when the machine was too busy to
+// make it quickly.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { afterDoubleClick, browserNames, centreOf, doubleClickMilliseconds, expectedCount, launch, open, rectangleOf, screen,
@@ -114,6 +115,20 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
                 await waitFor(tab, (id) => document.getElementById(id).checked, on);
             },
         })),
+        // A press of the other kind is the child's next move.
+        {
+            name: 'Enter on OK, then a click on a cell at once, colours the cell',
+            acts: true,
+            async make(tab) {
+                const asked = await triedEmpty(tab, () => tab.click('#valid'));
+                await forget(tab);
+                await tab.keyboard.press('Enter');
+                await tab.click('#Edit2');
+                const ups = await delivered(tab, 'keyup', 1);
+                const downs = (await tab.evaluate(() => window.presses)).filter((p) => p.type === 'pointerdown');
+                return { asked, closed: ups[0].at, slip: downs[0].at, on: downs[0].on, onto: 'Edit2' };
+            },
+        },
         {
             name: 'a triple click on "Valider" after a right answer does not judge the next question',
             next: true,
@@ -153,15 +168,19 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
             else
                 assert.equal(made.on, made.onto, 'the press lands behind the box');
             assert.equal(shown.message, null, 'no box');
-            if (slip.next) {
+            if (slip.acts) {
+                await waitFor(tab, (id) => document.getElementById(id).checked, made.on);
+            } else if (slip.next) {
                 assert.notDeepEqual(shown.question, null);
                 assert.ok(shown.cells.every((cell) => !cell.checked), 'the next question, untouched');
             } else {
                 assert.deepEqual([shown.question, shown.cells], [made.asked.question, made.asked.cells],
                     'the question as it was');
             }
-            await afterDoubleClick(tab, made.last ?? made.slip);
-            await slip.later(tab, made);
+            if (slip.later) {
+                await afterDoubleClick(tab, made.last ?? made.slip);
+                await slip.later(tab, made);
+            }
             await tab.close();
         });
     }

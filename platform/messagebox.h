@@ -10,7 +10,10 @@
 class MessageBox
 {
 public:
-    // Shows the box and returns once it is closed.
+    // Shows the box and returns once it is closed. What a quick child does
+    // next within the platform's double-click interval of the press that
+    // closed it (a second Enter or Space, the second click of a
+    // double-click on OK) reaches nothing behind it.
     static void show(const QString &text);
 
     // The caption of its one button, in the program's language: "OK" until

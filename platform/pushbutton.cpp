@@ -8,7 +8,9 @@
 #include "platform/focusmark.h"
 #include "platform/zoom.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -31,22 +33,21 @@ void PushButton::keyReleaseEvent(QKeyEvent *event)
 
 void PushButton::mousePressEvent(QMouseEvent *event)
 {
-    secondOfDoubleClick_ = false;
+    // By the events' own times, which the platform gave them as the child
+    // pressed, however late the program reads them. The second press of a
+    // double-click comes here too, from QWidget's mouseDoubleClickEvent().
+    const quint64 at = event->timestamp();
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    repeatsQuickly_ = event->type() == QEvent::MouseButtonDblClick
+        || (lastPress_ && at >= *lastPress_ && at - *lastPress_ < interval);
+    lastPress_ = at;
     QPushButton::mousePressEvent(event);
-}
-
-void PushButton::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // The second press of a double-click presses the button as any press
-    // does; its click is told apart by the flag.
-    QPushButton::mouseDoubleClickEvent(event);
-    secondOfDoubleClick_ = true;
 }
 
 void PushButton::mouseReleaseEvent(QMouseEvent *event)
 {
     QPushButton::mouseReleaseEvent(event);   // clicks
-    secondOfDoubleClick_ = false;
+    repeatsQuickly_ = false;
 }
 
 void PushButton::paintEvent(QPaintEvent *)

@@ -314,11 +314,12 @@ void Tfm::speedClick()
 
 void Tfm::validClick()
 {
-    // The second click of a double-click on "Valider" would judge the
-    // question its first click has just presented, before the child has
-    // seen it: it is let go. Narrowly: only an answer that could only be
-    // wrong, on a fresh question with no cell coloured.
-    if (valid->clickEndsDoubleClick() && exercise_.wouldBeEmptyFirstAnswer())
+    // The second click of a double-click on "Valider", or the third of a
+    // triple click, would judge the question its first click has just
+    // presented, before the child has seen it: it is let go. Narrowly:
+    // only an answer that could only be wrong, on a fresh question with no
+    // cell coloured.
+    if (valid->clickRepeatsQuickly() && exercise_.wouldBeEmptyFirstAnswer())
         return;
 
     const Answer answer = exercise_.validate();

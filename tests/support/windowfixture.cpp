@@ -7,6 +7,7 @@
 
 #include <QScreen>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,17 @@ void WindowFixture::platformClick(QWidget *widget, int time)
                         time);
     qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
                         time + 40);
+    QCoreApplication::processEvents();
+}
+
+void WindowFixture::platformKey(QWidget *widget, int key, int time)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, ulong(time), QEvent::KeyPress, key, Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, ulong(time + 40), QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::processEvents();
 }
 

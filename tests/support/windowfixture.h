@@ -42,6 +42,13 @@ public:
     // double-click when the gap is within its double-click interval.
     static void clickTwice(QWidget *widget, int gapMs);
 
+    // Press and release through the platform, the press at time `time` by
+    // its clock (the release 40 ms later), to the widget's window, as a
+    // person's are: a click in the middle of the widget, or a key to the
+    // window's focus.
+    static void platformClick(QWidget *widget, int time);
+    static void platformKey(QWidget *widget, int key, int time);
+
     // Starts a series, then puts the given questions in its place and
     // presents the first of them.
     void startWith(const std::vector<TQuestion> &questions);
@@ -67,8 +74,5 @@ public:
     std::function<void()> whileBoxOpen;
 
 private:
-    // Press and release through the platform, the press at time `time`.
-    static void platformClick(QWidget *widget, int time);
-
     std::unique_ptr<Tfm> window_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/messagebox.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
@@ -50,6 +51,8 @@ private slots:
     void attempts();
     void doubleClickOnValider_data();
     void doubleClickOnValider();
+    void quickSlips_data();
+    void quickSlips();
     void wholeSeries_data();
     void wholeSeries();
     void congratulationLastsOneInterval();
@@ -487,6 +490,105 @@ void TestExercise::messageBoxHoldsTheWindow()
     QCOMPARE(int(play().nbColoriees), 0);
     QVERIFY(!play().premierEssai);   // the one answer judged
     QCOMPARE(int(play().numQuestion), 1);
+}
+
+// A child's quick slips: the rest of a double press that closed a box, or
+// the third click of a triple click on "Valider", within the platform's
+// double-click interval. Given the platform's own times, as a person's
+// presses have them, so that the machine's load changes nothing.
+enum class Slip { EnterTwiceOnOk, SpaceTwiceOnOk, DoubleClickOnOk, TripleClickOnValider, EnterClickEnter };
+Q_DECLARE_METATYPE(Slip)
+
+void TestExercise::quickSlips_data()
+{
+    QTest::addColumn<Slip>("slip");
+    QTest::addColumn<bool>("quick");               // within the interval
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("question");             // then on
+    QTest::addColumn<bool>("firstAttempt");
+    QTest::addColumn<bool>("cellColoured");        // the cell clicked behind OK
+    const QString again = QStringLiteral("Non, essayez encore");
+    const QString expected = QStringLiteral("Non, il fallait colorier 6 cases.");
+    QTest::newRow("Enter twice on OK") << Slip::EnterTwiceOnOk << true << QStringList{again} << 1 << false << false;
+    QTest::newRow("Space twice on OK") << Slip::SpaceTwiceOnOk << true << QStringList{again} << 1 << false << false;
+    QTest::newRow("a double-click on OK") << Slip::DoubleClickOnOk << true << QStringList{again} << 1 << false
+                                          << false;
+    QTest::newRow("a triple click on Valider") << Slip::TripleClickOnValider << true << QStringList{} << 2 << true
+                                               << false;
+    // Slower than the interval, the second press is a press of its own.
+    QTest::newRow("Enter, then Enter again") << Slip::EnterTwiceOnOk << false << QStringList{again, expected} << 2
+                                             << true << false;
+    QTest::newRow("a click on OK, then on the cell") << Slip::DoubleClickOnOk << false << QStringList{again} << 1
+                                                     << false << true;
+    // A click after Enter is the child's next move, and the box it opens
+    // takes its own Enter, however soon.
+    QTest::newRow("Enter on OK, a click on Valider, Enter on OK")
+        << Slip::EnterClickEnter << true << QStringList{again, expected} << 2 << true << false;
+}
+
+void TestExercise::quickSlips()
+{
+    QFETCH(Slip, slip);
+    QFETCH(bool, quick);
+    QFETCH(QStringList, messages);
+    QFETCH(int, question);
+    QFETCH(bool, firstAttempt);
+    QFETCH(bool, cellColoured);
+    window->startWith({{12, 1, 2, couleurs[1]}, {16, 1, 2, couleurs[2]}, {20, 1, 2, couleurs[3]}});
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int gap = quick ? interval / 3 : interval + 100;
+    // After every press the test has made, the click that opens the box
+    // (QTest's clock, 10 s on) included.
+    const int time = QTest::lastMouseTimestamp + 30000;
+
+    if (slip == Slip::TripleClickOnValider) {
+        WindowFixture::colour(6);
+        for (int click = 0; click < 3; ++click)
+            WindowFixture::platformClick(fm->valid, time + click * gap);
+    } else {
+        // Real boxes: the first closed by the slip's first press, any
+        // other at once.
+        MessageBox::setHandler({});
+        QStringList shown;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&] {
+            for (QMessageBox *box : openBoxes()) {
+                answering.stop();
+                shown << box->text();
+                auto *ok = box->findChild<QAbstractButton *>();
+                if (shown.size() > 1 && slip == Slip::EnterClickEnter)
+                    WindowFixture::platformKey(ok, Qt::Key_Return, time + 2 * gap);
+                else if (shown.size() > 1)
+                    box->accept();
+                else if (slip == Slip::DoubleClickOnOk)
+                    WindowFixture::platformClick(ok, time);
+                else
+                    WindowFixture::platformKey(ok, slip == Slip::SpaceTwiceOnOk ? Qt::Key_Space : Qt::Key_Return,
+                                               time);
+                answering.start();
+            }
+        });
+        answering.start(10);
+        fm->valid->setFocus(Qt::TabFocusReason);
+        WindowFixture::clickOnScreen(fm->valid);   // nothing coloured: wrong
+        QTRY_VERIFY(!shown.isEmpty() && openBoxes().isEmpty());
+        // The second press, on what the box leaves behind it.
+        if (slip == Slip::DoubleClickOnOk)
+            WindowFixture::platformClick(fm->Edit6, time + gap);
+        else if (slip == Slip::EnterClickEnter)
+            WindowFixture::platformClick(fm->valid, time + gap);
+        else
+            WindowFixture::platformKey(fm->valid, slip == Slip::EnterTwiceOnOk ? Qt::Key_Return : Qt::Key_Space,
+                                       time + gap);
+        QTRY_VERIFY(openBoxes().isEmpty());
+        answering.stop();
+        window->messages = shown;
+    }
+    QTest::lastMouseTimestamp = time + 10 * interval;
+    QCOMPARE(window->messages, messages);
+    QCOMPARE(int(play().numQuestion), question);
+    QCOMPARE(play().premierEssai, firstAttempt);
+    QCOMPARE(fm->Edit6->isColoured(), cellColoured);
 }
 
 QTEST_MAIN(TestExercise)

@@ -22,11 +22,11 @@ export class MessageBox {
         // When the press that closed the last box was made, by its event's
         // time, never by when a handler ran, and by what: a key or a pointer.
         this.closedAt = -Infinity;
-        this.closedBy = null;
+        this.closingKind = null;
         ok.addEventListener('click', (event) => {
             const press = pressOf(event);
             this.closedAt = press ? press.timeStamp : -Infinity;
-            this.closedBy = press && (press.type.startsWith('key') ? 'key' : 'pointer');
+            this.closingKind = press && (press.type.startsWith('key') ? 'key' : 'pointer');
             dialog.close();
         });
         // Escape closes it once its key's event is over.
@@ -36,13 +36,16 @@ export class MessageBox {
         });
         dialog.addEventListener('cancel', () => {
             this.closedAt = escape ? escape.timeStamp : -Infinity;
-            this.closedBy = escape && 'key';
+            this.closingKind = escape && 'key';
             escape = null;
         });
         this.letGoKey = null;
         this.letGoPointer = false;
+        // On the document, before the page's own handlers and after what
+        // watches the window from outside the page (an assistive tool's, a
+        // test's), which sees every event.
         for (const type of ['keydown', 'keyup', 'pointerdown', 'mousedown', 'pointerup', 'mouseup', 'click'])
-            addEventListener(type, (event) => this.slip(event), true);
+            document.addEventListener(type, (event) => this.slip(event), true);
         // The browser fires "close" in a task of its own, after the box has
         // gone: a child quick enough can open the next box first (OK, then
         // "Valider" at once). That late event is the earlier box's, and the
@@ -65,7 +68,7 @@ export class MessageBox {
         if (!event.isTrusted)
             return;
         const kind = event.type.startsWith('key') ? 'key' : 'pointer';
-        const soon = kind === this.closedBy && event.timeStamp - this.closedAt < doubleClickMilliseconds;
+        const soon = kind === this.closingKind && event.timeStamp - this.closedAt < doubleClickMilliseconds;
         let letGo = false;
         switch (event.type) {
         case 'keydown':
@@ -95,7 +98,9 @@ export class MessageBox {
                 this.letGoPointer = false;
         }
         if (letGo) {
-            event.preventDefault();
+            // A pointer's own events keep their mouse ones, each let go in turn.
+            if (event.type !== 'pointerdown')
+                event.preventDefault();
             event.stopImmediatePropagation();
         }
     }
@@ -103,7 +108,7 @@ export class MessageBox {
     // Resolves once the box is closed.
     show(message) {
         this.closedAt = -Infinity;
-        this.closedBy = null;
+        this.closingKind = null;
         this.text.textContent = message;
         this.announcer.hold();
         const closed = new Promise((resolve) => {

@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { afterDoubleClick, browserNames, launch, open, screen, waitFor } from './browsers.mjs';
+import { afterMessageBox, browserNames, launch, open, screen, waitFor } from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -32,10 +32,11 @@ async function found(role, name) {
 }
 
 async function axe(what) {
-    const result = await tab.evaluate(`${axeSource};
-        axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } })
-            .then((r) => ({ violations: r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')),
-                passes: r.passes.length }))`);
+    await tab.evaluate(axeSource);
+    const result = await tab.evaluate(() => window.axe.run(document,
+        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } })
+        .then((r) => ({ violations: r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')),
+            passes: r.passes.length })));
     assert.deepEqual(result.violations, [], `axe-core on ${what}`);
     assert.ok(result.passes > 5, `axe-core checked ${what}`);
 }
@@ -117,7 +118,7 @@ describe(`read in ${browserName}`, () => {
         await axe('a message box');
         await tab.keyboard.press('Escape');   // as OK
         await waitFor(tab, () => !document.getElementById('message').open);
-        await afterDoubleClick(tab);
+        await afterMessageBox(tab);
         assert.equal(await found('checkbox', 'Ligne 1, colonne 1'), 1);
     });
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Debian's chromium and firefox-esr, headless, driven by puppeteer-core; the
-// page opened in them and waited for, and what the tests share about it.
+// Debian's chromium and firefox-esr, headless, driven by puppeteer-core, and
+// WebKitGTK's MiniBrowser through its WebDriver (webkit.mjs, which gives the
+// tests the part of puppeteer they use); the page opened in them and waited
+// for, and what the tests share about it.
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webkit.mjs';
 
 export const page = process.env.QUADRIVEL_PAGE;
 if (!page)
@@ -22,7 +25,16 @@ const chromiumArguments = [
     '--disable-dev-shm-usage',
 ];
 
+// Past this time after a press, the browser no longer makes a double-click
+// of a second press at the same place: Chromium's double-tap time for a
+// touch screen (its mouse clicks are each a first one, as puppeteer sends
+// them), the click interval of Firefox's remote agent, and GTK's
+// double-click time, within which WebKitGTK's WebDriver counts clicks.
+export const doubleClickTime = { chromium: 400, firefox: 640, webkit: 400 }[browserNames[0]];
+
 export async function launch(name) {
+    if (name === 'webkit')
+        return launchWebKit();
     if (name === 'chromium') {
         return puppeteer.launch({
             executablePath: '/usr/bin/chromium', headless: true, args: chromiumArguments,
@@ -151,16 +163,16 @@ export async function waitFor(tab, predicate, ...args) {
     }
 }
 
-// The double-click interval the page keeps (Windows' own): a press made
-// within it of the press that closed a message box is the rest of that
-// press, and reaches nothing.
-export const doubleClickMilliseconds = 500;
+// The double-click interval the page keeps after a message box closes
+// (Windows' own): a press of the same kind made within it of the press that
+// closed the box is the rest of that press, and reaches nothing.
+export const messageBoxInterval = 500;
 
 // Waits out that interval from now, or from the time of a press, as a
 // child who has read what a box said and closed it acts again: later than
 // a double press. Timed by the page's own clock, whatever the machine's load.
-export async function afterDoubleClick(tab, since) {
+export async function afterMessageBox(tab, since) {
     const from = since ?? await tab.evaluate(() => performance.now());
     await tab.waitForFunction((at, wait) => performance.now() > at + wait, { polling: 'raf', timeout: 30000 },
-        from, doubleClickMilliseconds);
+        from, messageBoxInterval);
 }

@@ -4,7 +4,8 @@
 // rectangle times the fraction shown), and answers each question in the way
 // a plan says, checking what each step shows.
 import assert from 'node:assert/strict';
-import { afterDoubleClick, centreOf, expectedCount, rectangleOf, screen, waitFor } from './browsers.mjs';
+import { afterMessageBox, centreOf, doubleClickTime, expectedCount, rectangleOf, screen, waitFor }
+    from './browsers.mjs';
 
 // Where cell i lies on the designed window, column and row from 0: four
 // rows of four, then a fifth column of cells 17 to 20.
@@ -16,6 +17,7 @@ export class Child {
     constructor(tab, mode) {
         this.tab = tab;
         this.mode = mode;   // 'mouse', 'keyboard' or 'touch'
+        this.lastPress = null;   // the control last clicked or tapped, and when
     }
 
     state() {
@@ -50,11 +52,24 @@ export class Child {
             await this.tab.keyboard.press(key);
             return;
         }
+        // A child presses a button again once it has seen what the first
+        // press did: past the browser's double-click time. Pressed again
+        // at once, as "Valider" on the next question, the two would be a
+        // double-click, whose second press the page rightly lets go. The
+        // time runs from when the first press had been made, so a busy
+        // machine can only make the second one later. A cell is a child's
+        // to click twice at once: each click changes it.
+        if (this.lastPress && this.lastPress.id === id && !id.startsWith('Edit')) {
+            const left = this.lastPress.at + doubleClickTime - performance.now();
+            if (left > 0)
+                await new Promise((resolve) => setTimeout(resolve, left));
+        }
         const c = await centreOf(this.tab, id);
         if (this.mode === 'touch')
             await this.tab.touchscreen.tap(c.x, c.y);
         else
             await this.tab.mouse.click(c.x, c.y);
+        this.lastPress = { id, at: performance.now() };
     }
 
     // Cell i clicked, tapped, or reached with the arrows from the focused
@@ -96,7 +111,7 @@ export class Child {
         else
             await this.press('ok');
         await waitFor(this.tab, () => !document.getElementById('message').open);
-        await afterDoubleClick(this.tab);
+        await afterMessageBox(this.tab);
         return shown;
     }
 

@@ -37,10 +37,11 @@ after(async () => {
 });
 
 async function axe(tab, what) {
-    const result = await tab.evaluate(`${axeSource};
-        axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } })
-            .then((r) => ({ violations: r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')),
-                passes: r.passes.length }))`);
+    await tab.evaluate(axeSource);
+    const result = await tab.evaluate(() => window.axe.run(document,
+        { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } })
+        .then((r) => ({ violations: r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(' ')),
+            passes: r.passes.length })));
     assert.deepEqual(result.violations, [], `axe-core on ${what}`);
     assert.ok(result.passes > 5, `axe-core checked ${what}`);
 }
@@ -49,22 +50,22 @@ async function axe(tab, what) {
 // screenshot decoded in the page.
 async function qrRead(tab) {
     const picture = await (await tab.$('#teacher-qr svg')).screenshot({ encoding: 'base64' });
-    return tab.evaluate(`${jsQRSource};
-        new Promise((resolve, reject) => {
-            const image = new Image();
-            image.onload = () => {
-                const canvas = document.createElement('canvas');
-                canvas.width = image.width;
-                canvas.height = image.height;
-                const context = canvas.getContext('2d');
-                context.drawImage(image, 0, 0);
-                const pixels = context.getImageData(0, 0, image.width, image.height);
-                const code = jsQR(pixels.data, image.width, image.height);
-                resolve(code ? code.data : null);
-            };
-            image.onerror = reject;
-            image.src = 'data:image/png;base64,${picture}';
-        })`);
+    await tab.evaluate(jsQRSource);
+    return tab.evaluate((png) => new Promise((resolve, reject) => {
+        const image = new Image();
+        image.onload = () => {
+            const canvas = document.createElement('canvas');
+            canvas.width = image.width;
+            canvas.height = image.height;
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            const pixels = context.getImageData(0, 0, image.width, image.height);
+            const code = window.jsQR(pixels.data, image.width, image.height);
+            resolve(code ? code.data : null);
+        };
+        image.onerror = reject;
+        image.src = 'data:image/png;base64,' + png;
+    }), picture);
 }
 
 async function teacherPage(tab) {
@@ -133,9 +134,12 @@ describe(`the teacher's page in ${browserName}`, () => {
         assert.equal(state.tryIt, link);
         assert.equal(await qrRead(tab), link);
         await axe(tab, "the teacher's page with choices");
+        // Chromium's picture of the whole page; WebKit's of its window.
         if (browserName === 'chromium' && process.env.QUADRIVEL_SCREENSHOTS)
             await tab.screenshot({ path: path.join(process.env.QUADRIVEL_SCREENSHOTS, 'teacher-page.png'),
                 fullPage: true });
+        if (browserName === 'webkit' && process.env.QUADRIVEL_SCREENSHOTS)
+            await tab.screenshot({ path: path.join(process.env.QUADRIVEL_SCREENSHOTS, 'teacher-page-webkit.png') });
 
         // Back to the exercise, on "Nouvelle série".
         await tab.click('#teacher-back');

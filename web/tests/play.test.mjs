@@ -6,11 +6,31 @@
 // rule on "Valider", and what "Quitter" does.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { afterDoubleClick, browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor }
+import { execFileSync } from 'node:child_process';
+import { pathToFileURL } from 'node:url';
+import path from 'node:path';
+import { afterMessageBox, browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor }
     from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
+const seedableUrl = pathToFileURL(path.resolve(process.env.QUADRIVEL_SEEDABLE_PAGE)).href;
+
+// The first seed whose series, played to the plan, has a question answered
+// W (one cell short) that needs a single cell and follows a question ended
+// by "Valider": its first press is then on "Valider", right after the last
+// one. The native engine's transcript says, from the page's own draw.
+function seedOfQuickValider(plan) {
+    for (let seed = 1; seed < 1000; ++seed) {
+        const asked = JSON.parse(execFileSync(process.env.QUADRIVEL_TRANSCRIPT, [`${seed}:${plan}:`],
+            { encoding: 'utf8' }))[0].filter((line) => line.startsWith('question '))
+            .map((line) => line.match(/^question \d+: (\d+)\/(\d+) of (\d+)/).slice(1).map(Number));
+        if ([...plan].some((how, k) => how === 'W' && k > 0 && plan[k - 1] !== 'W'
+            && asked[k][2] / asked[k][1] * asked[k][0] === 1))
+            return seed;
+    }
+    throw new Error(`no seed gives ${plan} a one-cell W after "Valider"`);
+}
 let browser;
 let server;
 
@@ -25,15 +45,23 @@ after(async () => {
 
 describe(`a whole series in ${browserName}`, () => {
     // Each way of answering, in every series; the last question ends it.
+    // The touch series again from a seed that makes a child tap "Valider"
+    // twice in a row, which only the double-tap time between them makes two
+    // single taps. WebKitGTK's WebDriver delivers touch actions as mouse
+    // events: the touch series is played in Chromium's touch emulation and
+    // in Firefox, not in WebKit.
+    const touchPlan = 'SWPRRPWSRR';
     const cases = [
         ['mouse', 'RSWPRSWPRR', {}],
         ['keyboard', 'PRSWRRSWPR', { served: true }],
-        ['touch', 'SWPRRPWSRR', {}],
+        ...(browserName === 'webkit' ? [] : [['touch', touchPlan, {}],
+            ['touch', touchPlan, { seed: seedOfQuickValider(touchPlan) }]]),
     ];
-    for (const [mode, plan, { served }] of cases) {
-        test(`by ${mode}${served ? ', the page served over HTTP' : ''}`, async () => {
-            const tab = await open(browser, { url: served ? server.url : pageUrl, query: '?lang=fr',
-                touch: mode === 'touch' });
+    for (const [mode, plan, { served, seed }] of cases) {
+        const how = served ? ', the page served over HTTP' : seed ? `, seed ${seed}` : '';
+        test(`by ${mode}${how}`, async () => {
+            const tab = await open(browser, { url: served ? server.url : seed ? seedableUrl : pageUrl,
+                query: seed ? `?seed=${seed}&lang=fr` : '?lang=fr', touch: mode === 'touch' });
             const child = new Child(tab, mode);
             const expected = [...plan].reduce((sum, how) => sum + ({ R: 2, P: 2, S: 1, W: 0 })[how], 0);
             assert.equal(await child.series(plan, french), expected);
@@ -319,11 +347,10 @@ describe(`"Quitter" in ${browserName}`, () => {
         const closed = new Promise((resolve) => {
             tab.once('close', () => resolve('the tab closed'));
         });
-        const shown = tab.waitForFunction(() => {
-            if (!document.getElementById('teacher').hidden)
-                return 'the teacher\'s page';
-            return document.getElementById('consigne').classList.contains('closed') && 'the note';
-        }, { polling: 'raf', timeout: 30000 }).then((handle) => handle.jsonValue());
+        const shown = tab.waitForFunction(() => !document.getElementById('teacher').hidden
+            || document.getElementById('consigne').classList.contains('closed'), { polling: 'raf', timeout: 30000 })
+            .then(() => tab.evaluate(() => (document.getElementById('teacher').hidden ? 'the note'
+                : 'the teacher\'s page')));
         const outcome = await Promise.race([closed, shown]);
         assert.notEqual(outcome, 'the teacher\'s page');
         if (outcome === 'the note') {
@@ -386,7 +413,7 @@ describe(`"Quitter" in ${browserName}`, () => {
             await box(french.tryAgain);
             await frame.click('#ok');
             await frame.waitForFunction(() => !document.getElementById('message').open, { polling: 'mutation' });
-            await afterDoubleClick(frame);
+            await afterMessageBox(frame);
             await frame.click('#valid');
             await box('Non, il fallait');
             await frame.click('#ok');
@@ -400,7 +427,10 @@ describe(`"Quitter" in ${browserName}`, () => {
 describe(`the window's size in ${browserName}`, () => {
     test("as large as the browser's window allows, centred, and again when that changes", async () => {
         const tab = await open(browser, { query: '?lang=fr', viewport: { width: 1920, height: 1080 } });
-        for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024], [390, 844], [1366, 1024]]) {
+        // A phone upright; WebKit's MiniBrowser has no window narrower than
+        // 447 pixels.
+        const phone = browserName === 'webkit' ? [450, 844] : [390, 844];
+        for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024], phone, [1366, 1024]]) {
             await tab.setViewport({ width, height });
             // Once the page has had the browser's resize.
             await tab.waitForFunction((w, h) => innerWidth === w && innerHeight === h

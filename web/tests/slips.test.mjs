@@ -10,8 +10,8 @@
 // make it quickly.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { afterDoubleClick, browserNames, centreOf, doubleClickMilliseconds, expectedCount, launch, open, rectangleOf, screen,
-    waitFor } from './browsers.mjs';
+import { afterMessageBox, browserNames, centreOf, expectedCount, launch, messageBoxInterval, open, rectangleOf,
+    screen, waitFor } from './browsers.mjs';
 import { french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -89,7 +89,8 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
                 await boxSays(tab, french.expected(expectedCount(asked)));
             },
         })),
-        ...[[16, 'click'], [20, 'click'], [16, 'tap']].map(([nbCases, how]) => ({
+        // WebKitGTK's WebDriver has no touch: its taps come as clicks.
+        ...[[16, 'click'], [20, 'click'], ...(browserName === 'webkit' ? [] : [[16, 'tap']])].map(([nbCases, how]) => ({
             name: `a double ${how} on OK does not colour the cell under it, ${nbCases} cells at 1024x768`,
             query: `?rectangles=${nbCases}&lang=fr`,
             touch: how === 'tap',
@@ -158,8 +159,8 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
                 before: recordPresses });
             const made = await slip.make(tab);
             const shown = await screen(tab);
-            if (made.slip - made.closed >= doubleClickMilliseconds) {
-                t.skip(`the machine was too busy to press within ${doubleClickMilliseconds} ms`);
+            if (made.slip - made.closed >= messageBoxInterval) {
+                t.skip(`the machine was too busy to press within ${messageBoxInterval} ms`);
                 await tab.close();
                 return;
             }
@@ -178,7 +179,7 @@ describe(`a press that ends a message box ends there, in ${browserName}`, () => 
                     'the question as it was');
             }
             if (slip.later) {
-                await afterDoubleClick(tab, made.last ?? made.slip);
+                await afterMessageBox(tab, made.last ?? made.slip);
                 await slip.later(tab, made);
             }
             await tab.close();

@@ -47,6 +47,19 @@ std::string caption(Caption which)
         //: opened for it). At most 596 pixels.
         text = QUADRIVEL_TRANSLATE_NOOP("Window", "Vous pouvez fermer cette page.");
         break;
+    case Caption::NoScript:
+        //: Shown by the web page, in every language at once, when the browser
+        //: runs no script: the page then can do nothing else.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Cet exercice a besoin de JavaScript : activez-le dans le "
+                                                  "navigateur, puis rechargez la page.");
+        break;
+    case Caption::CannotStart:
+        //: Shown by the web page in place of "Nouvelle série" when the browser
+        //: cannot run the exercise (it lacks WebAssembly, or has it turned
+        //: off). On up to three lines of 596 pixels.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "L'exercice ne peut pas démarrer dans ce navigateur. Essayez-en "
+                                                  "un autre, ou une version plus récente.");
+        break;
     }
     return translated("Window", text);
 }

@@ -15,6 +15,8 @@ enum class Caption {
     TraitName,   // the fraction's bar as a screen reader reads it: "sur"
     Ok,          // the one button of a message box
     Closed,      // the web page after "Quitter", when the browser keeps it open
+    NoScript,    // the web page where the browser runs no script
+    CannotStart, // the web page where the exercise cannot start (no WebAssembly)
 };
 
 std::string caption(Caption which);

@@ -594,5 +594,15 @@
         <extracomment>Shown in the web page in the instruction&apos;s place after &quot;Quitter&quot;, when the browser keeps the page open (a page may close only a tab that was opened for it). At most 596 pixels.</extracomment>
         <translation>Du kannst diese Seite schließen.</translation>
     </message>
+    <message>
+        <source>Cet exercice a besoin de JavaScript : activez-le dans le navigateur, puis rechargez la page.</source>
+        <extracomment>Shown by the web page, in every language at once, when the browser runs no script: the page then can do nothing else.</extracomment>
+        <translation>Diese Übung braucht JavaScript: Schalte es im Browser ein und lade die Seite dann neu.</translation>
+    </message>
+    <message>
+        <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
+        <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
+        <translation>Die Übung kann in diesem Browser nicht starten. Versuch es mit einem anderen oder einer neueren Version.</translation>
+    </message>
 </context>
 </TS>

@@ -594,5 +594,15 @@
         <extracomment>Shown in the web page in the instruction&apos;s place after &quot;Quitter&quot;, when the browser keeps the page open (a page may close only a tab that was opened for it). At most 596 pixels.</extracomment>
         <translation>Puoi chiudere questa pagina.</translation>
     </message>
+    <message>
+        <source>Cet exercice a besoin de JavaScript : activez-le dans le navigateur, puis rechargez la page.</source>
+        <extracomment>Shown by the web page, in every language at once, when the browser runs no script: the page then can do nothing else.</extracomment>
+        <translation>Questo esercizio ha bisogno di JavaScript: attivalo nel browser, poi ricarica la pagina.</translation>
+    </message>
+    <message>
+        <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
+        <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
+        <translation>L&apos;esercizio non può partire in questo browser. Provane un altro, o una versione più recente.</translation>
+    </message>
 </context>
 </TS>

@@ -64,6 +64,7 @@ constexpr std::pair<const char *, Caption> captions[] = {
     {"nouveau", Caption::Nouveau}, {"valid", Caption::Valid},         {"quit", Caption::Quit},
     {"felicit", Caption::Felicit}, {"speedHint", Caption::SpeedHint}, {"speedName", Caption::SpeedName},
     {"traitName", Caption::TraitName}, {"ok", Caption::Ok},           {"closed", Caption::Closed},
+    {"noScript", Caption::NoScript},   {"cannotStart", Caption::CannotStart},
 };
 
 constexpr std::pair<const char *, TeacherText> teacherTexts[] = {

@@ -313,11 +313,16 @@ def main():
     pot, icon = pictures(source_dir)
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         markup = f.read()
-    for mark in ['@ICON@', '@PAINTPOT@'] + ['@%s@' % place for place in
-                                         ('CSP', 'STYLE', 'SCRIPT', 'REST', 'RESTSCRIPT', 'RESTFONT')]:
+    for mark in ['@ICON@', '@PAINTPOT@', '@NOSCRIPT@'] + ['@%s@' % place for place in
+                                                       ('CSP', 'STYLE', 'SCRIPT', 'REST', 'RESTSCRIPT',
+                                                        'RESTFONT')]:
         if markup.count(mark) != 1:
             sys.exit('page.html should hold %s once' % mark)
-    template = markup.replace('@PAINTPOT@', pot)
+    # What a browser that runs no script shows: the engine's text, asked of
+    # it here, in every language, since no script can choose one.
+    no_script = ''.join('<p lang="%s">%s</p>' % (language, html.escape(shown['noScript']))
+                        for language, shown in given['texts'].items())
+    template = markup.replace('@PAINTPOT@', pot).replace('@NOSCRIPT@', no_script)
     given['template'] = template
     # The first script: the idle window's captions in each language, and the
     # font with just their letters.

@@ -8,6 +8,10 @@
 // keyboard is in use: from a key pressed until the next press of a mouse
 // button, a finger or a pen.
 
+// Windows' double-click interval, unchanged by most: the second press of
+// a quick double press comes within it of the first.
+export const doubleClickMilliseconds = 500;
+
 function plain(event) {
     return !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
 }
@@ -24,6 +28,15 @@ export function watchInput(root) {
     const pointer = () => root.classList.remove('keyboard');
     document.addEventListener('pointerdown', pointer, true);
     document.addEventListener('mousedown', pointer, true);
+}
+
+// The key event that the click being dispatched was made of, while it is.
+let pressing = null;
+
+// What made a click: itself, from a pointer or a screen reader, or the key
+// let go that pressed its control; none when a script clicked.
+export function pressOf(click) {
+    return click.isTrusted ? click : pressing;
 }
 
 // The keys that press a control: Space, and Enter too for a button. The
@@ -56,7 +69,12 @@ export function pressWithKeys(control, { enter }) {
             return;
         pressed = null;
         control.classList.remove('down');
-        control.click();
+        pressing = event;
+        try {
+            control.click();
+        } finally {
+            pressing = null;
+        }
     });
     control.addEventListener('blur', () => {
         pressed = null;

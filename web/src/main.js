@@ -4,6 +4,7 @@
 // school's learning platform if one launched the page, the teacher's page;
 // the page then locks itself against any further script.
 // "Nouvelle série" waits for the engine if a child is quicker than it.
+import { followEntries } from './entries.js';
 import { Page } from './page.js';
 import { findPlatform, Gradebook } from './scorm.js';
 
@@ -56,6 +57,7 @@ const teacherAnchor = '#teacher';
 // prepared: the window's layout and texts in each language; given: what the
 // first script kept, and the whole font and the engine's WebAssembly.
 export async function start(prepared, translations, given, { QuadrivelEngine, Teacher }) {
+    followEntries();
     const address = readAddress(location.search, prepared.seedable === true);
     const language = document.documentElement.lang;
     const page = new Page(prepared.texts[language], prepared.layout);
@@ -66,7 +68,17 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     // Where the browser did not put the focus on "Nouvelle série" itself.
     if (!page.fm.hidden && (!document.activeElement || document.activeElement === document.body))
         page.nouveau.focus({ preventScroll: true });
-    const engine = await QuadrivelEngine({ wasmBinary: given.wasm });
+    // A browser without WebAssembly, or with it turned off, says so.
+    let engine;
+    try {
+        if (typeof WebAssembly !== 'object')
+            throw new Error('this browser has no WebAssembly');
+        engine = await QuadrivelEngine({ wasmBinary: given.wasm });
+    } catch (error) {
+        lockScripts();
+        page.cannotStart();
+        throw error;
+    }
     lockScripts();
     engine.useTranslation(translations[language]);
     // Launched by a school's learning platform: each answer told to it.
@@ -78,7 +90,7 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     // The page's own file and its texts in every language, for the SCORM
     // package of the teacher's choices.
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
-        () => page.nouveau.focus({ preventScroll: true }), { template: prepared.template, texts: prepared.texts });
+        () => page.comeBack(), { template: prepared.template, texts: prepared.texts });
     // The pupils' language as the address forces it, if the page has it.
     const forced = address.lang && engine.languageOf(address.lang) === language;
     teacher.start(page.choices, forced ? language : '');

@@ -3,6 +3,7 @@
 // the handlers of the window under their designed names, each asking the
 // exercise what a click does and showing what it gives back.
 import { Announcer } from './announcer.js';
+import { leavePage } from './entries.js';
 import { arrowsBetween, pressWithKeys, watchInput } from './keys.js';
 import { MessageBox } from './messagebox.js';
 
@@ -109,6 +110,12 @@ export class Page {
         this.speed.addEventListener('click', () => this.speedClick());
         this.quit.addEventListener('click', () => this.quitClick());
         watchInput(document.documentElement);
+        // Where the focus was in the window: the browser takes it away as
+        // the address's fragment goes to the teacher's page.
+        this.lastFocused = null;
+        this.fm.addEventListener('focusin', (event) => {
+            this.lastFocused = event.target;
+        });
     }
 
     // A finger or a pen acts when it is lifted from the cell it touched,
@@ -195,6 +202,18 @@ export class Page {
         }
     }
 
+    // Back from the teacher's page: in a series, on the question, in the
+    // cell the focus was in last or the first; else on "Nouvelle série".
+    comeBack() {
+        if (this.valid.hidden) {
+            this.nouveau.focus({ preventScroll: true });
+            return;
+        }
+        const left = this.lastFocused;
+        const cell = this.cases.indexOf(left) > 0 && !left.hidden ? left : this.cases[1];
+        cell.focus({ preventScroll: true });
+    }
+
     paint(i, coloured, colour, frame) {
         const cell = this.cases[i];
         cell.checked = coloured;
@@ -274,9 +293,11 @@ export class Page {
         if (!this.play)
             return;
         // The second click of a double-click would judge the question that
-        // its first click has just put, before the child has seen it: it is
-        // let go when that answer could only be wrong.
-        if (event.detail > 0 && event.detail % 2 === 0 && this.play.wouldBeEmptyFirstAnswer())
+        // its first click has just put, before the child has seen it, and so
+        // would the third of a triple click: each click that the browser
+        // counts as the repeat of the one before is let go when that answer
+        // could only be wrong.
+        if (event.detail > 1 && this.play.wouldBeEmptyFirstAnswer())
             return;
         const answer = this.play.validate();
         const { Verdict } = this.engine;
@@ -298,9 +319,10 @@ export class Page {
 
     // A page cannot close a tab that it did not open. "Quitter" ends the
     // series, as closing the window does, and leaves the page: back to the
-    // page that led here (the school's ENT, its site), else the tab closes
-    // where the browser lets it; where it keeps the page (a file opened from
-    // a USB key), the page says that it may be closed.
+    // page that led here (the school's ENT, its site), past the teacher's
+    // page if it was shown, else the tab closes where the browser lets it;
+    // where it keeps the page (a file opened from a USB key), the page says
+    // that it may be closed.
     quitClick() {
         this.platform?.left();
         if (this.play) {
@@ -310,10 +332,8 @@ export class Page {
         this.afficherExercice(false);
         this.Timer1Timer();
         const framed = window.top !== window.self;
-        if (!framed && history.length > 1) {
-            history.back();
+        if (!framed && leavePage())
             return;
-        }
         if (!framed)
             window.close();
         this.closedNote(true);
@@ -332,6 +352,22 @@ export class Page {
         this.consigneWords.textContent = '';
         if (shown)
             this.announce(note);
+    }
+
+    // Where the browser cannot run the exercise: why, in place of a "Nouvelle
+    // série" that could do nothing, said too, and no teacher's page, which
+    // needs the exercise as well.
+    cannotStart() {
+        this.fm.hidden = false;
+        this.nouveau.hidden = true;
+        this.teacherLink.hidden = true;
+        this.consigne.classList.add('unstarted');
+        this.consigne.hidden = false;
+        this.consigneShown.textContent = this.texts.cannotStart;
+        this.consigneShown.setAttribute('aria-hidden', 'false');
+        this.consigneWords.textContent = '';
+        this.announce(this.texts.cannotStart);
+        this.quit.focus({ preventScroll: true });
     }
 
     Timer1Timer() {

@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { browserNames, launch, open, screen, waitFor } from './browsers.mjs';
+import { afterMessageBox, browserNames, launch, open, screen, waitFor } from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -65,7 +65,9 @@ describe(`read in ${browserName}`, () => {
         assert.equal(await found('button', 'Valider'), 1);
         assert.equal(await found('button', 'Tout colorier'), 1);
         assert.equal(await found('button', 'Nouvelle série'), 0);
-        const group = await tab.$(`aria/${state.said.at(-1).slice(0, -1)}, clique sur une case pour la colorier ou la décolorer.[role="group"]`);
+        // A toolbar: a group of controls that the arrow keys move between,
+        // which a screen reader's browse mode leaves the arrows to.
+        const group = await tab.$(`aria/${state.said.at(-1).slice(0, -1)}, clique sur une case pour la colorier ou la décolorer.[role="toolbar"]`);
         assert.ok(group, 'the rectangle is named by the instruction in words');
 
         await child.toggle(6);   // Ligne 2, colonne 2
@@ -116,6 +118,7 @@ describe(`read in ${browserName}`, () => {
         await axe('a message box');
         await tab.keyboard.press('Escape');   // as OK
         await waitFor(tab, () => !document.getElementById('message').open);
+        await afterMessageBox(tab);
         assert.equal(await found('checkbox', 'Ligne 1, colonne 1'), 1);
     });
 

@@ -162,3 +162,17 @@ export async function waitFor(tab, predicate, ...args) {
         throw error;
     }
 }
+
+// The double-click interval the page keeps after a message box closes
+// (Windows' own): a press of the same kind made within it of the press that
+// closed the box is the rest of that press, and reaches nothing.
+export const messageBoxInterval = 500;
+
+// Waits out that interval from now, or from the time of a press, as a
+// child who has read what a box said and closed it acts again: later than
+// a double press. Timed by the page's own clock, whatever the machine's load.
+export async function afterMessageBox(tab, since) {
+    const from = since ?? await tab.evaluate(() => performance.now());
+    await tab.waitForFunction((at, wait) => performance.now() > at + wait, { polling: 'raf', timeout: 30000 },
+        from, messageBoxInterval);
+}

@@ -4,7 +4,8 @@
 // rectangle times the fraction shown), and answers each question in the way
 // a plan says, checking what each step shows.
 import assert from 'node:assert/strict';
-import { centreOf, doubleClickTime, expectedCount, rectangleOf, screen, waitFor } from './browsers.mjs';
+import { afterMessageBox, centreOf, doubleClickTime, expectedCount, rectangleOf, screen, waitFor }
+    from './browsers.mjs';
 
 // Where cell i lies on the designed window, column and row from 0: four
 // rows of four, then a fifth column of cells 17 to 20.
@@ -110,6 +111,7 @@ export class Child {
         else
             await this.press('ok');
         await waitFor(this.tab, () => !document.getElementById('message').open);
+        await afterMessageBox(this.tab);
         return shown;
     }
 

@@ -360,3 +360,125 @@ describe(`the link played in ${browserName}`, () => {
         assert.notDeepEqual(await asked(undefined), replayed);
     });
 });
+
+describe(`the teacher's page's fields, and the way back from it, in ${browserName}`, () => {
+    const enginePath = process.env.QUADRIVEL_ENGINE;
+    let engine;
+    let tab;
+    before(async () => {
+        engine = await require(enginePath)({ wasmBinary: readFileSync(enginePath.replace(/\.js$/, '.wasm')) });
+        tab = await open(browser, { url: server.url, query: '?lang=fr#teacher' });
+    });
+    after(() => tab.close());
+
+    // The field holds what the engine follows, and says why of what it does
+    // not, as the link leaves it out: typed, and stepped with the arrows to
+    // the ends of the engine's range.
+    test('the number of questions is valid as the engine reads it, with the engine\'s reason', async () => {
+        const field = () => tab.evaluate(() => {
+            const questions = document.getElementById('teacher-questions');
+            return { value: questions.value, valid: questions.checkValidity(),
+                message: questions.checkValidity() ? '' : questions.validationMessage,
+                link: document.getElementById('teacher-address').value };
+        });
+        const expected = (value) => {
+            const read = engine.readChoices({ questions: value });
+            return { value, valid: read.reasons.length === 0, message: read.reasons.join(' '),
+                link: `${server.url}?${[read.address, 'lang=fr'].filter(Boolean).join('&')}` };
+        };
+        const typed = [];
+        for (const value of ['15', '20', '1', '10', '21', '0', '', '005', '7']) {
+            await tab.focus('#teacher-questions');
+            await tab.keyboard.press('End');
+            for (let k = 0; k < 4; ++k)
+                await tab.keyboard.press('Backspace');
+            await tab.keyboard.type(value);
+            typed.push([await field(), expected(value)]);
+        }
+        const stepped = [];
+        for (const [from, key, to] of [['19', 'ArrowUp', '20'], ['20', 'ArrowUp', '20'], ['2', 'ArrowDown', '1'],
+            ['1', 'ArrowDown', '1'], ['14', 'ArrowUp', '15']]) {
+            await tab.evaluate((value) => {
+                const questions = document.getElementById('teacher-questions');
+                questions.value = value;
+                questions.dispatchEvent(new Event('input', { bubbles: true }));
+            }, from);
+            await tab.focus('#teacher-questions');
+            await tab.keyboard.press(key);
+            stepped.push([await field(), expected(to)]);
+        }
+        for (const [shown, wanted] of [...typed, ...stepped])
+            assert.deepEqual(shown, wanted, `"${wanted.value}"`);
+    });
+
+    // Past 106 bytes a QR code needs version 7 or more: its version
+    // information, and alignment patterns along its middle.
+    test('the QR code of a long link, a school\'s address with its choices, reads back as the link', async () => {
+        const choices = 'rectangles=12,15,16&denominators=2,3,4,6,8,12,15&questions=15&pot=0';
+        const page = await open(browser, { url: server.url, query: `?${choices}&lang=nb#teacher` });
+        const { link } = await teacherPage(page);
+        assert.equal(link, `${server.url}?${choices}&lang=nb`);
+        assert.ok(new TextEncoder().encode(link).length > 106, `${link} is longer than version 6 holds`);
+        assert.equal(await qrRead(page), link);
+        await page.close();
+    });
+
+    // The teacher's page in the middle of a series, by the browser's back
+    // button once it was shown, then forward again.
+    test('back from the teacher\'s page in the middle of a series, the focus on the question', async () => {
+        const page = await open(browser, { query: '?lang=fr' });
+        await page.click('#teacher-link');
+        await waitFor(page, () => !document.getElementById('teacher').hidden);
+        await page.click('#teacher-back');
+        await waitFor(page, () => document.getElementById('teacher').hidden);
+        await page.click('#nouveau');
+        await waitFor(page, () => document.activeElement.id === 'Edit1');
+        const asked = await screen(page);
+        for (const [from, to] of [['Edit3', 'Edit3'], ['valid', 'Edit1'], ['Edit2', 'Edit2']]) {
+            await page.focus(`#${from}`);
+            await page.evaluate(() => history.back());
+            await waitFor(page, () => !document.getElementById('teacher').hidden);
+            await page.evaluate(() => history.forward());
+            await waitFor(page, () => document.getElementById('teacher').hidden);
+            const back = await screen(page);
+            assert.equal(back.focus, to, `from ${from}`);
+            assert.deepEqual([back.question, back.cells], [asked.question, asked.cells], 'the same question');
+        }
+        await page.close();
+    });
+
+    // Each help beside the part it is for, as a screen reader reads it with
+    // that part: one setting's help copied onto another's would show.
+    test('each setting has its own help, in every language', async () => {
+        const helps = (page) => page.evaluate(() => {
+            const described = (element) => element.getAttribute('aria-describedby').split(' ')
+                .map((id) => document.getElementById(id).textContent).filter(Boolean).join(' ');
+            const fieldset = (id) => document.getElementById(id).closest('fieldset');
+            return {
+                rectangles: described(fieldset('teacher-rectangles-legend')),
+                denominators: described(fieldset('teacher-denominators-legend')),
+                questions: described(document.getElementById('teacher-questions')),
+                pot: described(fieldset('teacher-pot-legend')),
+                qr: document.getElementById('teacher-qr-help').textContent,
+            };
+        });
+        assert.deepEqual(await helps(tab), {
+            rectangles: 'Les questions se posent sur les rectangles cochés.',
+            denominators: 'Les fractions des questions ont les dénominateurs cochés, parmi ceux des rectangles cochés.',
+            questions: 'De 1 à 20 questions par série ; le score est donné sur le double. Sans ce choix, 10 questions '
+                + 'et un score sur 20.',
+            pot: 'Le pot de peinture colorie tout le rectangle d\'un coup. Sans lui, l\'enfant colorie les cases une '
+                + 'à une, et les compte.',
+            qr: 'Affiché au tableau, il ouvre le lien sur les tablettes qui le photographient.',
+        });
+        for (const language of ['en', 'de', 'es', 'it', 'nb']) {
+            const page = await open(browser, { query: `?lang=${language}#teacher` });
+            const shown = Object.entries(await helps(page));
+            for (const [name, text] of shown) {
+                const same = shown.filter(([other, t]) => other !== name && t === text).map(([other]) => other);
+                assert.deepEqual(same, [], `${language}: the help of ${name}, "${text}"`);
+            }
+            await page.close();
+        }
+    });
+});

@@ -98,6 +98,52 @@ describe(`the page follows the engine, in ${browserName}`, () => {
         }
     });
 
+    // The page's style places each control from the layout the build took
+    // from the engine; the fraction moves sideways into the instruction's
+    // gap, its three parts together.
+    test('every control where the engine places it, the numerator above the bar above the denominator', async () => {
+        const layout = engine.layout();
+        const tab = await open(browser, { query: '?lang=fr', viewport: { width: 1392, height: 960 } });
+        await tab.click('#nouveau');
+        await waitFor(tab, () => !document.getElementById('valid').hidden);
+        const shown = await tab.evaluate((ids) => {
+            const window = document.getElementById('fm').getBoundingClientRect();
+            const u = window.width / 696;
+            const place = (element) => {
+                const r = element.getBoundingClientRect();
+                return { left: (r.left - window.left) / u, top: (r.top - window.top) / u, width: r.width / u,
+                    height: r.height / u };
+            };
+            const text = (id) => {
+                const range = document.createRange();
+                range.selectNodeContents(document.getElementById(id));
+                return place(range);
+            };
+            // Every control shown, whatever the question.
+            for (const id of ids)
+                document.getElementById(id).hidden = false;
+            return { boxes: Object.fromEntries(ids.map((id) => [id, place(document.getElementById(id))])),
+                texts: Object.fromEntries(['nume', 'trait', 'deno'].map((id) => [id, text(id)])) };
+        }, ['consigne', 'trait', 'nume', 'deno', 'speed', 'nouveau', 'valid', 'quit',
+            ...layout.cells.map((_, k) => `Edit${k + 1}`)]);
+        const wrong = [];
+        const near = (a, b) => Math.abs(a - b) < 0.5;
+        const shift = shown.boxes.trait.left - layout.trait.left;
+        for (const [id, box] of Object.entries(shown.boxes)) {
+            const rect = id.startsWith('Edit') ? layout.cells[Number(id.slice(4)) - 1] : layout[id];
+            const left = rect.left + (['trait', 'nume', 'deno'].includes(id) ? shift : 0);
+            if (!near(box.left, left) || !near(box.top, rect.top) || !near(box.height, rect.height)
+                || (!['consigne', 'trait', 'nume', 'deno'].includes(id) && !near(box.width, rect.width)))
+                wrong.push(`${id} at ${JSON.stringify(box)}, not ${JSON.stringify({ ...rect, left })}`);
+        }
+        assert.deepEqual(wrong, []);
+        const { nume, trait, deno } = shown.texts;
+        const middle = (r) => r.top + r.height / 2;
+        assert.ok(nume.top + nume.height <= deno.top && middle(nume) < middle(trait) && middle(trait) < middle(deno),
+            `the fraction stacked: ${JSON.stringify(shown.texts)}`);
+        await tab.close();
+    });
+
     // Timers of a page fire in the order of their deadlines, however late:
     // one set half a second after the first answer, and another 0.7 s
     // after the second, tell whether the congratulation outlived its second

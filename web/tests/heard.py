@@ -4,7 +4,8 @@
 as a blind child plays it, what it says checked: "Nouvelle série" with its
 role, the question read when the series starts, the first cell with its
 place and its state, then that cell coloured and uncoloured with Space,
-each time with its new state and the count from the page's live region.
+each time with its new state and the count from the page's live region,
+and the arrow keys to the next cells, each with its place and its state.
 
     scripts/private-display web/tests/heard.py PAGE [TRANSCRIPT]
 
@@ -98,12 +99,19 @@ def play(session):
     check(count_said(1, size) in said, 'the count 1: %r' % said)
     said = session.press('space', expect=r'sur %d' % size)
     check('non cochée' in said and count_said(0, size) in said, 'uncoloured: %r' % said)
+
+    # The arrows to the next cells, each said by its place and its state as
+    # the focus reaches it, not by its state alone.
+    for key, row, column in (('Right', 1, 2), ('Down', 2, 2), ('Left', 2, 1), ('Up', 1, 1)):
+        cell = 'Ligne %d, colonne %d' % (row, column)
+        said = session.press(key, expect=cell + r'\b.*cochée')
+        check(cell + ' case à cocher non cochée' in said, '%s to %s: %r' % (key, cell, said))
     return expected, size
 
 
 def played(session, started):
     expected, size = play(session)
-    return ('in Firefox in %.0f s, a question of %d cells in %d, a cell coloured and uncoloured'
+    return ('in Firefox in %.0f s, a question of %d cells in %d, a cell coloured and uncoloured, the arrows'
             % (time.time() - started, expected, size))
 
 

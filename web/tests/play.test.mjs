@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
-import { browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor } from './browsers.mjs';
+import { afterMessageBox, browserNames, expectedCount, launch, open, pageUrl, screen, serve, waitFor }
+    from './browsers.mjs';
 import { Child, french } from './child.mjs';
 
 const [browserName] = browserNames;
@@ -195,7 +196,49 @@ describe(`keys in ${browserName}`, () => {
         assert.equal((await screen(tab)).focus, 'valid', 'back on "Valider" after the message');
         assert.equal(await tab.evaluate(() => document.getElementById('message').open), false);
     });
+
+    // The focus moved while the key is down: by the page itself, or by a
+    // click. Neither the control it went down on nor the one it comes up
+    // on is pressed.
+    test('a key pressed on one control and let go on another presses neither', async () => {
+        const cases = [[' ', 'Edit2', 'valid'], ['Enter', 'valid', 'speed'], [' ', 'valid', 'Edit3'],
+            [' ', 'speed', 'Edit2'], ['Enter', 'Edit2', 'valid']];
+        for (const [key, from, to] of cases) {
+            const before = await screen(tab);
+            await tab.focus(`#${from}`);
+            await tab.keyboard.down(key);
+            await tab.focus(`#${to}`);
+            await letGo(tab, key);
+            const after = await screen(tab);
+            assert.deepEqual([after.question, after.cells, after.message], [before.question, before.cells, null],
+                `${key === ' ' ? 'Space' : key} from ${from} to ${to}`);
+        }
+    });
+
+    test('Enter on the teacher\'s page\'s way back does not start a series', async () => {
+        const idle = await open(browser, { query: '?lang=fr#teacher' });
+        await idle.focus('#teacher-back');
+        await idle.keyboard.down('Enter');
+        await waitFor(idle, () => document.activeElement.id === 'nouveau');
+        await letGo(idle, 'Enter');
+        const state = await screen(idle);
+        assert.deepEqual([state.question, state.nouveau], [null, true]);
+        await idle.close();
+    });
 });
+
+// Lets the key go, and waits until the page has had it and drawn two
+// frames since, where anything it pressed shows.
+async function letGo(tab, key) {
+    await tab.evaluate(() => {
+        window.letGo = new Promise((resolve) => {
+            addEventListener('keyup', () => requestAnimationFrame(() => requestAnimationFrame(resolve)),
+                { once: true, capture: true });
+        });
+    });
+    await tab.keyboard.up(key);
+    await tab.evaluate(() => window.letGo);
+}
 
 describe(`the double-click rule in ${browserName}`, () => {
     test('the second click of a double-click does not judge the question the first one has put', async () => {
@@ -255,6 +298,16 @@ describe(`the message boxes in ${browserName}`, () => {
     });
 });
 
+// "Pour l'enseignant", then back to the exercise, then a series.
+async function throughTeacherPage(tab) {
+    await tab.click('#teacher-link');
+    await waitFor(tab, () => !document.getElementById('teacher').hidden);
+    await tab.click('#teacher-back');
+    await waitFor(tab, () => document.getElementById('teacher').hidden);
+    await tab.click('#nouveau');
+    await waitFor(tab, () => !document.getElementById('valid').hidden);
+}
+
 describe(`"Quitter" in ${browserName}`, () => {
     test('goes back to the page that led here', async () => {
         const tab = await browser.newPage();
@@ -266,6 +319,45 @@ describe(`"Quitter" in ${browserName}`, () => {
         await tab.click('#quit');
         await tab.waitForFunction(() => location.href === 'about:blank');
         await tab.close();
+    });
+
+    // The teacher's page and the way back from it are entries of the tab's
+    // history, which "Quitter" goes back past: it leaves the page, or says
+    // that it may be closed, and never shows the teacher's page.
+    test('after the teacher\'s page, goes back past it to the page that led here', async () => {
+        const tab = await browser.newPage();
+        await tab.goto('about:blank');
+        await tab.goto(pageUrl + '?lang=fr');
+        await tab.waitForSelector('html[data-ready]');
+        await throughTeacherPage(tab);
+        await tab.click('#quit');
+        await tab.waitForFunction(() => location.href === 'about:blank');
+        await tab.close();
+    });
+
+    test('after the teacher\'s page in a tab of its own, says it may be closed', async () => {
+        // The page alone in the tab's history, in place of the new tab's blank page.
+        const tab = await browser.newPage();
+        await tab.evaluate((url) => location.replace(url), `${server.url}?lang=fr`);
+        await tab.waitForSelector('html[data-ready]');
+        assert.equal(await tab.evaluate(() => history.length), 1);
+        await throughTeacherPage(tab);
+        await tab.click('#quit');
+        // Closed, where the browser lets the page close the tab; else the note.
+        const closed = new Promise((resolve) => {
+            tab.once('close', () => resolve('the tab closed'));
+        });
+        const shown = tab.waitForFunction(() => !document.getElementById('teacher').hidden
+            || document.getElementById('consigne').classList.contains('closed'), { polling: 'raf', timeout: 30000 })
+            .then(() => tab.evaluate(() => (document.getElementById('teacher').hidden ? 'the note'
+                : 'the teacher\'s page')));
+        const outcome = await Promise.race([closed, shown]);
+        assert.notEqual(outcome, 'the teacher\'s page');
+        if (outcome === 'the note') {
+            assert.deepEqual(await tab.evaluate(() => [location.hash, document.getElementById('fm').hidden]),
+                ['', false]);
+            await tab.close();
+        }
     });
 
     test('opened by another page, closes its tab', async () => {
@@ -283,31 +375,53 @@ describe(`"Quitter" in ${browserName}`, () => {
         await site.close();
     });
 
-    test('in a frame of a school\'s page, stays and says it may be closed', async () => {
-        const site = await browser.newPage();
-        await site.goto(server.site);
-        const frame = await (await site.waitForSelector('iframe')).contentFrame();
-        await frame.waitForSelector('html[data-ready]');
-        await frame.click('#nouveau');
-        await frame.waitForFunction(() => !document.getElementById('valid').hidden, { polling: 'mutation' });
-        await frame.click('#quit');
-        await frame.waitForFunction(() => document.getElementById('consigne').classList.contains('closed'),
-            { polling: 'mutation' });
-        const state = await frame.evaluate(() => ({
-            note: document.getElementById('consigne-shown').textContent,
-            said: document.getElementById('voices').lastElementChild.textContent,
-            focus: document.activeElement.id,
-            cells: Array.from(document.querySelectorAll('.cell')).filter((cell) => !cell.hidden).length,
-        }));
-        assert.deepEqual(state, { note: 'Vous pouvez fermer cette page.', said: 'Vous pouvez fermer cette page.',
-            focus: 'nouveau', cells: 0 });
-        assert.equal(site.url(), server.site);
-        // A new series puts the instruction back.
-        await frame.click('#nouveau');
-        await frame.waitForFunction(() => !document.getElementById('consigne').classList.contains('closed'),
-            { polling: 'mutation' });
-        await site.close();
-    });
+    test('in a frame of a school\'s page, stays and says it may be closed; the next series keeps the link\'s choices',
+        async () => {
+            const site = await browser.newPage();
+            const siteUrl = `${server.site}?rectangles=12&questions=1&pot=0&lang=fr`;
+            await site.goto(siteUrl);
+            const frame = await (await site.waitForSelector('iframe')).contentFrame();
+            await frame.waitForSelector('html[data-ready]');
+            await frame.click('#nouveau');
+            await frame.waitForFunction(() => !document.getElementById('valid').hidden, { polling: 'mutation' });
+            await frame.click('#quit');
+            await frame.waitForFunction(() => document.getElementById('consigne').classList.contains('closed'),
+                { polling: 'mutation' });
+            const state = await frame.evaluate(() => ({
+                note: document.getElementById('consigne-shown').textContent,
+                said: document.getElementById('voices').lastElementChild.textContent,
+                focus: document.activeElement.id,
+                cells: Array.from(document.querySelectorAll('.cell')).filter((cell) => !cell.hidden).length,
+            }));
+            assert.deepEqual(state, { note: 'Vous pouvez fermer cette page.', said: 'Vous pouvez fermer cette page.',
+                focus: 'nouveau', cells: 0 });
+            assert.equal(site.url(), siteUrl);
+            // A new series puts the instruction back, and plays what the link
+            // chose: one question on 12 cells, without the paint pot, out of 2.
+            await frame.click('#nouveau');
+            await frame.waitForFunction(() => !document.getElementById('consigne').classList.contains('closed')
+                && !document.getElementById('valid').hidden, { polling: 'mutation' });
+            assert.deepEqual(await frame.evaluate(() => ({
+                cells: Array.from(document.querySelectorAll('.cell')).filter((cell) => !cell.hidden).length,
+                pot: !document.getElementById('speed').hidden,
+            })), { cells: 12, pot: false });
+            // A box whose text starts so.
+            const box = (text) => frame.waitForFunction((expected) => document.getElementById('message').open
+                && document.getElementById('message-text').textContent.startsWith(expected),
+            { polling: 'mutation' }, text);
+            await frame.click('#valid');
+            await box(french.tryAgain);
+            await frame.click('#ok');
+            await frame.waitForFunction(() => !document.getElementById('message').open, { polling: 'mutation' });
+            await afterMessageBox(frame);
+            await frame.click('#valid');
+            await box('Non, il fallait');
+            await frame.click('#ok');
+            await box('C\'est terminé');
+            assert.equal(await frame.evaluate(() => document.getElementById('message-text').textContent),
+                "C'est terminé ! Votre score est 0 sur 2");
+            await site.close();
+        });
 });
 
 describe(`the window's size in ${browserName}`, () => {

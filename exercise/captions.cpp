@@ -47,6 +47,12 @@ std::string caption(Caption which)
         //: opened for it). At most 596 pixels.
         text = QUADRIVEL_TRANSLATE_NOOP("Window", "Vous pouvez fermer cette page.");
         break;
+    case Caption::ListenName:
+        //: The name of the loudspeaker beside the instruction, for a screen
+        //: reader, and its hint when the mouse rests on it: it reads the
+        //: question aloud again.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Écouter la question");
+        break;
     }
     return translated("Window", text);
 }

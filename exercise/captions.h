@@ -15,6 +15,7 @@ enum class Caption {
     TraitName,   // the fraction's bar as a screen reader reads it: "sur"
     Ok,          // the one button of a message box
     Closed,      // the web page after "Quitter", when the browser keeps it open
+    ListenName,  // the loudspeaker's name and hint: it reads the question aloud again
 };
 
 std::string caption(Caption which);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher may choose of a series: its rectangles, its denominators,
-// how many questions, and whether the paint pot shows. Every face reads the
-// choices under the same names, written as in the page's address
+// how many questions, whether the paint pot shows, and whether the question
+// and the messages are read aloud. Every face reads the choices under the
+// same names, written as in the page's address
 // (rectangles=12,16&denominators=2,4&questions=5&pot=0); nothing chosen is
 // the designed series.
 #pragma once
@@ -14,7 +15,7 @@
 
 struct Choices {
     // The designed series: every rectangle and denominator, ten questions,
-    // the paint pot.
+    // the paint pot, nothing read aloud.
     Choices();
 
     // In the order of the tables: some of 12, 15, 16 and 20.
@@ -24,6 +25,9 @@ struct Choices {
     // 1 to 20; the score is out of twice as many.
     std::uint8_t questions = 10;
     bool pot = true;
+    // The question and the messages read aloud, for a child who does not
+    // read well yet (exercise/voice.h).
+    bool voice = false;
 
     bool operator==(const Choices &) const = default;
 };
@@ -33,6 +37,7 @@ inline constexpr const char *rectanglesSetting = "rectangles";
 inline constexpr const char *denominatorsSetting = "denominators";
 inline constexpr const char *questionsSetting = "questions";
 inline constexpr const char *potSetting = "pot";
+inline constexpr const char *voiceSetting = "voice";
 
 // The choices read from settings given by name (the others are left at
 // their designed value). A value that is malformed, out of range or
@@ -72,6 +77,9 @@ enum class ChoiceWords {
     Pot,
     PotHelp,
     PotPolicy,          // the paint pot as a policy: enabled, disabled, unset
+    Voice,
+    VoiceHelp,
+    VoicePolicy,        // reading aloud as a policy: enabled, disabled, unset
 };
 std::string choiceWords(ChoiceWords which);
 

@@ -6,6 +6,8 @@
 #include "exercise/colours.h"
 #include "exercise/words.h"
 
+#include <utility>
+
 bool Exercise::coloured(std::uint8_t i) const
 {
     return i >= 1 && i <= maxCells && marks_[i] == 1;
@@ -28,6 +30,7 @@ void Exercise::afficherExercice(bool visible)
     premierEssai = visible;
     running_ = visible;
     over_ = false;
+    answeredRight_ = false;
 }
 
 QuestionShown Exercise::start()
@@ -50,8 +53,17 @@ QuestionShown Exercise::afficherQuestion()
 QuestionShown Exercise::shown() const
 {
     const TQuestion &q = question();
-    return {numQuestion, q, instructionInWords(q.numerateur, q.denominateur, q.nbCases),
-            questionInWords(q.numerateur, q.denominateur, q.nbCases)};
+    std::string announcement = questionInWords(q.numerateur, q.denominateur, q.nbCases);
+    std::string read = series.choices.voice ? announcement : std::string();
+    return {numQuestion, q, instructionInWords(q.numerateur, q.denominateur, q.nbCases), std::move(announcement),
+            std::move(read)};
+}
+
+std::string Exercise::readAloud(const std::string &text) const
+{
+    if (!series.choices.voice)
+        return {};
+    return answeredRight_ ? caption(Caption::Felicit) + ' ' + text : text;
 }
 
 CellChange Exercise::toggle(std::uint8_t i)
@@ -106,6 +118,9 @@ Answer Exercise::validate()
         answer.movesOn = true;
     }
     over_ = answer.movesOn;
+    answeredRight_ = answer.verdict == Verdict::Right;
+    if (!answeredRight_)
+        answer.readAloud = readAloud(answer.message);
     return answer;
 }
 
@@ -119,11 +134,14 @@ Next Exercise::questionSuivante()
         next.ended = true;
         next.finalScore = score;
         next.endMessage = endMessage(score, maxScore());
+        next.readAloud = readAloud(next.endMessage);
         afficherExercice(false);
     } else {
         ++numQuestion;
         next.question = afficherQuestion();
+        next.question.readAloud = readAloud(next.question.announcement);
     }
+    answeredRight_ = false;
     return next;
 }
 

@@ -89,6 +89,29 @@
         <extracomment>%1 where the program looks for its settings file, which is a pipe, a device or a folder there.</extracomment>
         <translation>%1 er ikke en fil: innstillingene den skulle gi, legges til side uten at den leses.</translation>
     </message>
+    <message>
+        <source>voice=%1 est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). Rien n&apos;est lu à voix haute.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;voice&quot;, stays as it is in every language.</extracomment>
+        <translation>voice=%1 blir ignorert: det må være 0 (uten opplesning) eller 1 (med). Ingenting blir lest opp.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The setting of whether the question and the messages are read aloud, as a title.</extracomment>
+        <translation>Opplesning</translation>
+        <extra-admx>voice</extra-admx>
+    </message>
+    <message>
+        <source>Pour l&apos;enfant qui lit encore difficilement : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;appareil, dans la langue de l&apos;exercice, et un bouton fait réentendre la question. Sans voix de cette langue sur l&apos;appareil, rien n&apos;est lu et le bouton n&apos;est pas affiché.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>For barnet som ennå leser med besvær: hvert spørsmål, «Riktig svar!» og meldingene leses opp av en stemme på enheten, på øvelsens språk, og en knapp leser spørsmålet opp igjen. Har enheten ingen stemme på det språket, blir ingenting lest opp, og knappen vises ikke.</translation>
+        <extra-admx>voice_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;ordinateur, dans la langue du programme, et un bouton fait réentendre la question ; sans voix de cette langue, rien n&apos;est lu. Quand un lecteur d&apos;écran est actif, le programme ne lit rien de lui-même. Désactivée ou non configurée : rien n&apos;est lu.</source>
+        <extracomment>The explanation of the Windows policy &quot;Lecture à voix haute&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Aktivert: hvert spørsmål, «Riktig svar!» og meldingene leses opp av en stemme på datamaskinen, på programmets språk, og en knapp leser spørsmålet opp igjen; uten en stemme på det språket blir ingenting lest opp. Mens en skjermleser er aktiv, leser programmet ingenting av seg selv. Deaktivert eller Ikke konfigurert: ingenting blir lest opp.</translation>
+        <extra-admx>voice_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -487,6 +510,21 @@
         <extracomment>A check box of the teacher&apos;s page: %1 the parts in words, in the plural (&quot;quarts&quot;), %2 the denominator.</extracomment>
         <translation>%1 (1/%2)</translation>
     </message>
+    <message>
+        <source>Lire à voix haute la question et les messages</source>
+        <extracomment>The check box of reading aloud, under its title &quot;Lecture à voix haute&quot;.</extracomment>
+        <translation>Les opp spørsmålet og meldingene</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur n&apos;a aucune voix de cette langue qui fonctionne sans réseau : rien n&apos;y serait lu, et le bouton n&apos;y serait pas affiché.</source>
+        <extracomment>Under the check box of reading aloud, when the teacher&apos;s own browser has no voice of the pupils&apos; language that runs on the device.</extracomment>
+        <translation>På denne enheten har denne nettleseren ingen stemme på det språket som virker uten nettverk: her ville ingenting bli lest opp, og knappen ville ikke vises.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur lit avec la voix « %1 ».</source>
+        <extracomment>Under the check box of reading aloud: what the teacher&apos;s own browser would read with, in the pupils&apos; language; %1 the voice&apos;s name as the browser gives it.</extracomment>
+        <translation>På denne enheten leser denne nettleseren med stemmen «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -534,6 +572,11 @@
         <source>Vous pouvez fermer cette page.</source>
         <extracomment>Shown in the web page in the instruction&apos;s place after &quot;Quitter&quot;, when the browser keeps the page open (a page may close only a tab that was opened for it). At most 596 pixels.</extracomment>
         <translation>Du kan lukke denne siden.</translation>
+    </message>
+    <message>
+        <source>Écouter la question</source>
+        <extracomment>The name of the loudspeaker beside the instruction, for a screen reader, and its hint when the mouse rests on it: it reads the question aloud again.</extracomment>
+        <translation>Hør spørsmålet</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,8 @@
 Choices teacherChoices()
 {
     const QStringList names{QLatin1String(rectanglesSetting), QLatin1String(denominatorsSetting),
-                            QLatin1String(questionsSetting), QLatin1String(potSetting)};
+                            QLatin1String(questionsSetting), QLatin1String(potSetting),
+                            QLatin1String(voiceSetting)};
     const PolicySettings::Read settingsRead = PolicySettings::read(QStringLiteral("Quadrivel"), names);
     for (const QString &path : settingsRead.notFiles)
         SystemLog::warning(QStringLiteral("QUADRIVEL"), QString::fromStdString(notAFileReason(path.toStdString())));

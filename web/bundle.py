@@ -101,9 +101,9 @@ def font_subset(path, texts, every_latin=True):
 
 
 def pictures(source_dir):
-    """The paint pot as SVG, without its background, as the window draws
-    it, and the program's icon as the tab's, both from the descriptions
-    their pictures are drawn from."""
+    """The paint pot and the loudspeaker as SVG, without their background,
+    as the window draws them, and the program's icon as the tab's, all from
+    the descriptions their pictures are drawn from."""
     spec = importlib.util.spec_from_file_location('draw', os.path.join(source_dir, 'resources', 'draw.py'))
     draw = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(draw)
@@ -128,9 +128,11 @@ def pictures(source_dir):
         parts.append('</svg>')
         return ''.join(parts)
 
-    pot = svg(draw.PAINT_POT, ' aria-hidden="true" focusable="false"', background=draw.SILVER)
+    glyph = ' aria-hidden="true" focusable="false"'
+    pot = svg(draw.PAINT_POT, glyph, background=draw.SILVER)
+    loudspeaker = svg(draw.LOUDSPEAKER, glyph, background=draw.SILVER)
     icon = svg(draw.PROGRAM_ICON, '')
-    return pot, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
+    return pot, loudspeaker, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
 
 
 def prepared(engine_js, tables):
@@ -157,7 +159,7 @@ def layout_style(layout):
     rules = [':root{--window-width:%d;--window-height:%d;--font-pixels:%d}'
              % (layout['width'], layout['height'], layout['fontPixels'])]
     places = [(name, layout[name]) for name in
-              ('consigne', 'trait', 'nume', 'deno', 'felicit', 'speed', 'nouveau', 'valid', 'quit')]
+              ('consigne', 'trait', 'nume', 'deno', 'felicit', 'speed', 'nouveau', 'valid', 'quit', 'listen')]
     places += [('Edit%d' % (i + 1), rect) for i, rect in enumerate(layout['cells'])]
     for name, rect in places:
         rules.append('#%s{--x:%d;--y:%d;--w:%d;--h:%d}'
@@ -270,12 +272,13 @@ def main():
     # compiles WebAssembly only under 'unsafe-eval' (it has no
     # 'wasm-unsafe-eval' before 16); the page adds "script-src 'none'" once
     # the engine is there.
-    pot, icon = pictures(source_dir)
+    pot, loudspeaker, icon = pictures(source_dir)
     policy = ("default-src 'none'; script-src %s %s 'unsafe-eval'; style-src %s; img-src data:; "
               "base-uri 'none'; form-action 'none'" % (sha256(script), sha256(rest), sha256(style)))
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         page = f.read()
-    for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@STYLE@', style),
+    for mark, value in (('@CSP@', policy), ('@ICON@', icon), ('@PAINTPOT@', pot), ('@LOUDSPEAKER@', loudspeaker),
+                        ('@STYLE@', style),
                         ('@SCRIPT@', script), ('@REST@', block), ('@RESTSCRIPT@', str(len(rest_bytes))),
                         ('@RESTFONT@', str(len(font)))):
         if page.count(mark) != 1:

@@ -16,8 +16,9 @@ NAMESPACE = 'http://schemas.microsoft.com/GroupPolicy/2006/07/PolicyDefinitions'
 # The folders Windows looks in, by the user's display language; en-US is
 # also where it falls back to.
 CULTURES = {'fr': 'fr-FR', 'en': 'en-US', 'de': 'de-DE', 'es': 'es-ES', 'it': 'it-IT', 'nb': 'nb-NO'}
-# The text settings, the number, and the paint pot enabled or disabled,
-# each a value of Software\Policies\Quadrivel for the computer or the user.
+# The text settings, the number, and the paint pot and reading aloud
+# enabled or disabled, each a value of Software\Policies\Quadrivel for the
+# computer or the user.
 TEXTS = ['rectangles', 'denominators']
 
 ADMX = '''<?xml version="1.0" encoding="utf-8"?>
@@ -39,6 +40,16 @@ ADMX = '''<?xml version="1.0" encoding="utf-8"?>
       </elements>
     </policy>
     <policy name="Pot" class="Both" displayName="$(string.pot)" explainText="$(string.pot_policy)" key="Software\\Policies\\Quadrivel" valueName="pot">
+      <parentCategory ref="Quadrivel" />
+      <supportedOn ref="windows:SUPPORTED_Windows_10_0" />
+      <enabledValue>
+        <decimal value="1" />
+      </enabledValue>
+      <disabledValue>
+        <decimal value="0" />
+      </disabledValue>
+    </policy>
+    <policy name="Voice" class="Both" displayName="$(string.voice)" explainText="$(string.voice_policy)" key="Software\\Policies\\Quadrivel" valueName="voice">
       <parentCategory ref="Quadrivel" />
       <supportedOn ref="windows:SUPPORTED_Windows_10_0" />
       <enabledValue>
@@ -111,7 +122,8 @@ def main():
         language, translated, french = texts_of(path)
         languages[language] = translated
         languages['fr'] = french
-    wanted = set(TEXTS) | {t + '_help' for t in TEXTS} | {'questions', 'questions_help', 'pot', 'pot_policy'}
+    wanted = set(TEXTS) | {t + '_help' for t in TEXTS} | {'questions', 'questions_help', 'pot', 'pot_policy',
+                                                          'voice', 'voice_policy'}
     os.makedirs(out, exist_ok=True)
     policies = ''.join(TEXT_POLICY % {'policy': name.capitalize(), 'name': name} for name in TEXTS)
     with open(os.path.join(out, 'quadrivel.admx'), 'w', encoding='utf-8', newline='\r\n') as f:

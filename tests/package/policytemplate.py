@@ -22,8 +22,8 @@ def main():
     # The settings the program reads, under the names of exercise/choices.h.
     with open(os.path.join(source, 'exercise', 'choices.h'), encoding='utf-8') as f:
         read = set(re.findall(r'inline constexpr const char \*\w+Setting = "(\w+)";', f.read()))
-    if len(read) != 4:
-        failures.append('the program reads %d settings, not 4: %s' % (len(read), sorted(read)))
+    if len(read) != 5:
+        failures.append('the program reads %d settings, not 5: %s' % (len(read), sorted(read)))
     with tempfile.TemporaryDirectory() as out:
         subprocess.run([sys.executable, os.path.join(source, 'packaging', 'windows', 'policies.py'),
                         os.path.join(source, 'translations'), out], check=True)

@@ -115,6 +115,10 @@ void TestMainWindow::layout_data()
                            << false << 21 << true << false;
     QTest::newRow("quit") << row++ << "quit" << "PushButton" << QRect(504, 24, 97, 33) << "Quitter" << true
                           << 23 << true << false;
+    // Not of the design: the loudspeaker, left of the instruction, reached
+    // with Tab before the cells, as it comes before the instruction.
+    QTest::newRow("listen") << row++ << "listen" << "SpeedButton" << QRect(22, 87, 25, 25) << "" << false << 24
+                            << true << false;
 }
 
 void TestMainWindow::layout()

@@ -4,6 +4,7 @@
 // teacher's page; the page then locks itself against any further script.
 // "Nouvelle série" waits for the engine if a child is quicker than it.
 import { Page } from './page.js';
+import { Voice } from './voice.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
 // and the teacher's choices (?rectangles=12,16&questions=5), every other
@@ -67,10 +68,14 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     const engine = await QuadrivelEngine({ wasmBinary: given.wasm });
     lockScripts();
     engine.useTranslation(translations[language]);
-    await page.attach(engine, address.settings, address.seed);
+    // The browser's speech, touched only where the teacher wants reading
+    // aloud: the child's page, or the teacher's page with its box ticked.
+    let voice = null;
+    const theVoice = () => voice || (voice = new Voice(engine, language));
+    await page.attach(engine, address.settings, address.seed, theVoice);
     const languages = Object.keys(prepared.texts);
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
-        () => page.nouveau.focus({ preventScroll: true }));
+        () => page.nouveau.focus({ preventScroll: true }), theVoice);
     // The pupils' language as the address forces it, if the page has it.
     const forced = address.lang && engine.languageOf(address.lang) === language;
     teacher.start(page.choices, forced ? language : '');

@@ -60,6 +60,8 @@ private slots:
     void scoreOutOfTwiceTheQuestions_data();
     void scoreOutOfTwiceTheQuestions();
     void noPaintPot();
+    void voiceRead_data();
+    void voiceRead();
     void teacherPageLabels();
 };
 
@@ -198,6 +200,8 @@ void TestChoices::addressReadsBack_data()
                                  << "rectangles=12,16&denominators=2,4&questions=5&pot=0";
     QTest::newRow("all the denominators of the rectangles") << "rectangles=16&denominators=16,8,4,2"
                                                             << "rectangles=16";
+    QTest::newRow("read aloud") << "voice=1&pot=1" << "voice=1";
+    QTest::newRow("not read aloud, as designed") << "voice=0&questions=5" << "questions=5";
 }
 
 void TestChoices::addressReadsBack()
@@ -343,6 +347,36 @@ void TestChoices::noPaintPot()
     QVERIFY(!e.fill().changed);
     QCOMPARE(int(e.nbColoriees), 0);
     QVERIFY(e.toggle(1).changed);
+}
+
+void TestChoices::voiceRead_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unset") << "" << false << "";
+    QTest::newRow("on") << "voice=1" << true << "";
+    QTest::newRow("off") << "voice=0" << false << "";
+    QTest::newRow("with spaces") << "voice= 1 " << true << "";
+    QTest::newRow("neither 0 nor 1") << "voice=oui&pot=0" << false
+                                     << "voice=oui est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). "
+                                        "Rien n'est lu à voix haute.";
+}
+
+// Reading aloud is off unless chosen, and a wrong value leaves it off, with
+// its reason, the other choices followed.
+void TestChoices::voiceRead()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, voice);
+    QFETCH(QString, reason);
+    const ReadChoices read = readChoices(fromQuery(query));
+    QCOMPARE(read.choices.voice, voice);
+    QCOMPARE(read.reasons.empty(), reason.isEmpty());
+    if (!reason.isEmpty()) {
+        QCOMPARE(QString::fromStdString(read.reasons.at(0)), reason);
+        QCOMPARE(read.choices.pot, false);
+    }
 }
 
 // The teacher's page names each box: a rectangle by its cells, a

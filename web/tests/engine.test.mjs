@@ -37,6 +37,9 @@ const runs = [
     // Wrong settings ignored with their reasons, the others followed.
     [11, 'RW', 'rectangles=13&denominators=2,7&questions=30&pot=2&lang=de'],
     [12, 'RRP', 'rectangles=15,16&denominators=5&questions=4'],
+    // Read aloud: the question, the congratulation with what follows it,
+    // the messages.
+    [13, 'RSWR', 'rectangles=12,16&questions=4&voice=1'],
 ];
 
 // A colour as the native transcript writes it: TColor is 0x00BBGGRR.
@@ -53,10 +56,16 @@ function play(seed, plan, query = '') {
     // The settings as the page gives them: every parameter by name.
     const read = e.setChoices(Object.fromEntries(new URLSearchParams(query)));
     lines.push(['choices: ' + read.address, ...read.reasons].join(' | '));
+    // What the voice reads, when the teacher chose it.
+    const readAloud = (text) => {
+        if (text)
+            lines.push(`read: ${text}`);
+    };
     const question = (shown) => {
         const q = shown.question;
         lines.push(`question ${shown.number}: ${q.numerateur}/${q.denominateur} of ${q.nbCases}, `
             + `${hex(q.couleur)} | ${shown.announcement} | ${shown.instruction}`);
+        readAloud(shown.readAloud);
     };
     const toggle = (i) => {
         const c = e.toggle(i);
@@ -72,6 +81,7 @@ function play(seed, plan, query = '') {
         const a = e.validate();
         lines.push(`valider: ${verdictName(a.verdict)}, ${a.points} points, score ${e.score()}`
             + `${a.movesOn ? ', moves on' : ''} | ${a.message}`);
+        readAloud(a.readAloud);
         return a.movesOn;
     };
     let shown = e.start();
@@ -100,6 +110,7 @@ function play(seed, plan, query = '') {
         const next = e.questionSuivante();
         if (next.ended) {
             lines.push(`end: ${next.finalScore} | ${next.endMessage}`);
+            readAloud(next.readAloud);
             break;
         }
         shown = next.question;

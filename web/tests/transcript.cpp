@@ -54,6 +54,14 @@ public:
         lines.push_back("question " + std::to_string(shown.number) + ": " + std::to_string(q.numerateur) + "/"
                         + std::to_string(q.denominateur) + " of " + std::to_string(q.nbCases) + ", "
                         + hex(q.couleur) + " | " + shown.announcement + " | " + shown.instruction);
+        read(shown.readAloud);
+    }
+
+    // What the voice reads, when the teacher chose it.
+    void read(const std::string &text)
+    {
+        if (!text.empty())
+            lines.push_back("read: " + text);
     }
 
     void toggle(Exercise &e, int i)
@@ -78,6 +86,7 @@ public:
         lines.push_back(std::string("valider: ") + verdictName(a.verdict) + ", " + std::to_string(a.points)
                         + " points, score " + std::to_string(e.score) + (a.movesOn ? ", moves on" : "") + " | "
                         + a.message);
+        read(a.readAloud);
         return a.movesOn;
     }
 
@@ -87,6 +96,7 @@ public:
         const Next n = e.questionSuivante();
         if (n.ended) {
             lines.push_back("end: " + std::to_string(n.finalScore) + " | " + n.endMessage);
+            read(n.readAloud);
             return false;
         }
         question(n.question);

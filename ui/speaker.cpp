@@ -47,7 +47,9 @@ void Speaker::say(const QString &text, Asked asked)
         return;
     lastSaid_ = text;
 #ifdef QUADRIVEL_SPEECH
-    // Speech-dispatcher queues what it is told to say after what it says.
+    // Qt stops a reading under way before the next (speech-dispatcher would
+    // queue it), but only once its backend has said that the reading began,
+    // which a busy machine delays: stopping first cuts it off all the same.
     speech_->stop();
     speech_->say(text);
 #endif

@@ -1,14 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A speech-dispatcher of a test's own, which writes what it is given to a
-file instead of speaking it: each text on a line with the rate and the
-language it was given with. Its own HOME and XDG_RUNTIME_DIR keep it apart
+file instead of speaking it: each text on a line with the rate it was
+given and the voice it was read with, named by its language. Its own HOME and XDG_RUNTIME_DIR keep it apart
 from any other on the machine; a client started with env() reaches it (and
 starts it, as clients do). Each text is written after `delay` seconds, as
 speaking takes time: a text cut off within them is never written.
 
     log = SpeechLog(work, delay=0.3)
     ... start a client with log.env ...
-    rate, language, text = log.wait_for(1)[0]
+    rate, voice, text = log.wait_for(1)[0]
     log.close()"""
 
 import os
@@ -34,10 +34,11 @@ class SpeechLog:
             f.write('LogDir "%s"\n' % work
                     + 'AddModule "text" "sd_generic" "text.conf"\n'
                     + 'DefaultModule text\nDefaultLanguage "%s"\nAudioOutputMethod "libao"\n' % languages[0])
-        # The rate as the client gave it, -100 to 100; the text quoted, as
-        # the generic module escapes its quotes.
+        # The rate as the client gave it, -100 to 100; the voice, each named
+        # by its language; the text quoted, as the generic module escapes
+        # its quotes.
         with open(os.path.join(config, 'modules', 'text.conf'), 'w') as f:
-            f.write("GenericExecuteSynth \"sleep %s; printf '%%s %%s %%s\\\\n' $RATE $LANGUAGE \\'$DATA\\' >> %s\"\n"
+            f.write("GenericExecuteSynth \"sleep %s; printf '%%s %%s %%s\\\\n' $RATE $VOICE \\'$DATA\\' >> %s\"\n"
                     % (delay, self.spoken)
                     + 'GenericCmdDependency "printf"\n'
                     + 'GenericRateAdd 0\nGenericRateMultiply 100\nGenericRateForceInteger 1\n'
@@ -53,10 +54,10 @@ class SpeechLog:
         return os.path.exists(os.path.join(self.runtime, 'speech-dispatcher'))
 
     def lines(self):
-        """Every text written so far: (rate, language, text)."""
+        """Every text written so far: (rate, voice, text)."""
         with open(self.spoken, encoding='utf-8', errors='replace') as f:
             said = [line.rstrip('\n').split(' ', 2) for line in f if line.strip()]
-        return [(int(rate), language, text) for rate, language, text in said]
+        return [(int(rate), voice, text) for rate, voice, text in said]
 
     def wait_for(self, count, timeout=30, what='speech'):
         """The next `count` texts written since the last ones waited for."""

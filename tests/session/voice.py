@@ -119,9 +119,9 @@ class Program:
 
 def read(program, language, count=1):
     texts, lines = program.said(count)
-    for rate, code, text in lines:
-        check(rate == RATE and code == language, 'read at rate %d in %s, not %d in %s: %r'
-              % (rate, code, RATE, language, text))
+    for rate, voice, text in lines:
+        check(rate == RATE and voice == language, 'read at rate %d with the voice %s, not %d with %s: %r'
+              % (rate, voice, RATE, language, text))
     return texts if count > 1 else texts[0]
 
 

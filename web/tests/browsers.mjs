@@ -22,15 +22,19 @@ const chromiumArguments = [
     '--disable-dev-shm-usage',
 ];
 
-export async function launch(name) {
+// env: variables for the browser beyond the tests' own, as those that lead
+// it to a speech server of the tests' (speech.mjs).
+export async function launch(name, { env } = {}) {
+    const environment = env ? { ...process.env, ...env } : undefined;
     if (name === 'chromium') {
         return puppeteer.launch({
             executablePath: '/usr/bin/chromium', headless: true, args: chromiumArguments,
-            protocolTimeout: 120000,
+            protocolTimeout: 120000, env: environment,
         });
     }
     return puppeteer.launch({
         browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 120000,
+        env: environment,
         extraPrefsFirefox: {
             'browser.shell.checkDefaultBrowser': false,
             'app.update.enabled': false,
@@ -91,6 +95,10 @@ export async function open(browser, { url = pageUrl, query = '', viewport = { wi
 
 // The errors each opened tab's scripts threw, to tell why a wait failed.
 const pageErrors = new WeakMap();
+
+export function errorsOf(tab) {
+    return pageErrors.get(tab) || [];
+}
 
 // What the page shows, read as a child sees it.
 export async function screen(tab) {

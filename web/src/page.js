@@ -304,16 +304,16 @@ export class Page {
             await this.questionSuivante();
     }
 
-    // A page cannot close a tab that it did not open. "Quitter" ends the
-    // series, as closing the window does, and leaves the page: back to the
-    // page that led here (the school's ENT, its site), else the tab closes
-    // where the browser lets it; where it keeps the page (a file opened from
-    // a USB key), the page says that it may be closed.
     listenClick() {
         if (this.play && this.voice)
             this.voice.say(this.play.readAgain());
     }
 
+    // A page cannot close a tab that it did not open. "Quitter" ends the
+    // series, as closing the window does, and leaves the page: back to the
+    // page that led here (the school's ENT, its site), else the tab closes
+    // where the browser lets it; where it keeps the page (a file opened from
+    // a USB key), the page says that it may be closed.
     quitClick() {
         if (this.voice)
             this.voice.stop();

@@ -60,6 +60,12 @@ std::string caption(Caption which)
         text = QUADRIVEL_TRANSLATE_NOOP("Window", "L'exercice ne peut pas démarrer dans ce navigateur. Essayez-en "
                                                   "un autre, ou une version plus récente.");
         break;
+    case Caption::ListenName:
+        //: The name of the loudspeaker beside the instruction, for a screen
+        //: reader, and its hint when the mouse rests on it: it reads the
+        //: question aloud again.
+        text = QUADRIVEL_TRANSLATE_NOOP("Window", "Écouter la question");
+        break;
     }
     return translated("Window", text);
 }

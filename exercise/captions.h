@@ -17,6 +17,7 @@ enum class Caption {
     Closed,      // the web page after "Quitter", when the browser keeps it open
     NoScript,    // the web page where the browser runs no script
     CannotStart, // the web page where the exercise cannot start (no WebAssembly)
+    ListenName,  // the loudspeaker's name and hint: it reads the question aloud again
 };
 
 std::string caption(Caption which);

@@ -247,6 +247,20 @@ ReadChoices readChoices(const std::map<std::string, std::string> &settings)
                                           {quoted(v)}));
         }
     }
+    if (const std::string *value = given(voiceSetting)) {
+        const std::string v = trimmed(*value);
+        if (v == "0" || v == "1") {
+            c.voice = v == "1";
+        } else {
+            //: A setting ignored; %1 the value as it was written. The
+            //: setting's name, "voice", stays as it is in every language.
+            read.reasons.push_back(reason(QUADRIVEL_TRANSLATE_NOOP("Choices",
+                                                                   "voice=%1 est ignoré : il faut 0 (sans lecture à "
+                                                                   "voix haute) ou 1 (avec). Rien n'est lu à voix "
+                                                                   "haute."),
+                                          {quoted(v)}));
+        }
+    }
     if (const std::string *value = given(seriesSetting)) {
         const auto n = number(*value, 4);
         if (n && *n >= 1 && *n <= maxSeriesNumber) {
@@ -302,6 +316,8 @@ std::string addressOf(const Choices &choices)
         add(questionsSetting, std::to_string(choices.questions));
     if (choices.pot != design.pot)
         add(potSetting, "0");
+    if (choices.voice != design.voice)
+        add(voiceSetting, "1");
     if (choices.seriesNumber != design.seriesNumber)
         add(seriesSetting, std::to_string(choices.seriesNumber));
     return address;
@@ -382,6 +398,34 @@ std::string choiceWords(ChoiceWords which)
                                                    "numéro ont les mêmes questions, dans le même ordre, sur la "
                                                    "page comme dans le programme, et la classe peut les corriger "
                                                    "ensemble. Sans ce choix, chaque série est tirée au hasard.");
+        break;
+    case ChoiceWords::Voice:
+        //: The setting of whether the question and the messages are read
+        //: aloud, as a title.
+        //~ admx voice
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Lecture à voix haute");
+        break;
+    case ChoiceWords::VoiceHelp:
+        //: Beside a check box on the teacher's page.
+        //~ admx voice_help
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Pour l'enfant qui lit encore difficilement : chaque question, "
+                                                   "« Bonne réponse ! » et les messages sont lus à voix haute par "
+                                                   "une voix de l'appareil, dans la langue de l'exercice, et un "
+                                                   "bouton fait réentendre la question. Sans voix de cette langue "
+                                                   "sur l'appareil, rien n'est lu et le bouton n'est pas affiché.");
+        break;
+    case ChoiceWords::VoicePolicy:
+        //: The explanation of the Windows policy "Lecture à voix haute",
+        //: which can be enabled, disabled or left unset ("Activée",
+        //: "Désactivée", "Non configurée": use Windows' own words in the
+        //: language).
+        //~ admx voice_policy
+        text = QUADRIVEL_TRANSLATE_NOOP("Choices", "Activée : chaque question, « Bonne réponse ! » et les "
+                                                   "messages sont lus à voix haute par une voix de l'ordinateur, "
+                                                   "dans la langue du programme, et un bouton fait réentendre la "
+                                                   "question ; sans voix de cette langue, rien n'est lu. Quand un "
+                                                   "lecteur d'écran est actif, le programme ne lit rien de "
+                                                   "lui-même. Désactivée ou non configurée : rien n'est lu.");
         break;
     }
     return translated("Choices", text);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher may choose of a series: its rectangles, its denominators,
-// how many questions, whether the paint pot shows, and a series number that
-// gives the whole class the same questions. Every face reads the choices
-// under the same names, written as in the page's address
-// (rectangles=12,16&denominators=2,4&questions=5&pot=0&series=4271);
+// how many questions, whether the paint pot shows, whether the question and
+// the messages are read aloud, and a series number that gives the whole
+// class the same questions. Every face reads the choices under the same
+// names, written as in the page's address
+// (rectangles=12,16&denominators=2,4&questions=5&pot=0&voice=1&series=4271);
 // nothing chosen is the designed series.
 #pragma once
 
@@ -16,7 +17,7 @@
 
 struct Choices {
     // The designed series: every rectangle and denominator, ten questions,
-    // the paint pot.
+    // the paint pot, nothing read aloud.
     Choices();
 
     // In the order of the tables: some of 12, 15, 16 and 20.
@@ -26,6 +27,9 @@ struct Choices {
     // 1 to 20; the score is out of twice as many.
     std::uint8_t questions = 10;
     bool pot = true;
+    // The question and the messages read aloud, for a child who does not
+    // read well yet (exercise/voice.h).
+    bool voice = false;
     // 1 to maxSeriesNumber: every series is the one the draw seeded with
     // this number gives, on every face; 0, unset: drawn from the clock.
     std::uint16_t seriesNumber = 0;
@@ -38,10 +42,11 @@ inline constexpr const char *rectanglesSetting = "rectangles";
 inline constexpr const char *denominatorsSetting = "denominators";
 inline constexpr const char *questionsSetting = "questions";
 inline constexpr const char *potSetting = "pot";
+inline constexpr const char *voiceSetting = "voice";
 inline constexpr const char *seriesSetting = "series";
 // Every setting a face reads, by name, in the order the address writes them.
-inline constexpr std::array<const char *, 5> settingNames{rectanglesSetting, denominatorsSetting, questionsSetting,
-                                                          potSetting, seriesSetting};
+inline constexpr std::array<const char *, 6> settingNames{rectanglesSetting, denominatorsSetting, questionsSetting,
+                                                          potSetting, voiceSetting, seriesSetting};
 
 // The largest series number a teacher may choose.
 inline constexpr std::uint16_t maxSeriesNumber = 9999;
@@ -91,6 +96,9 @@ enum class ChoiceWords {
     Pot,
     PotHelp,
     PotPolicy,          // the paint pot as a policy: enabled, disabled, unset
+    Voice,
+    VoiceHelp,
+    VoicePolicy,        // reading aloud as a policy: enabled, disabled, unset
     Series,
     SeriesHelp,
 };

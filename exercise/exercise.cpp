@@ -6,6 +6,8 @@
 #include "exercise/colours.h"
 #include "exercise/words.h"
 
+#include <utility>
+
 bool Exercise::coloured(std::uint8_t i) const
 {
     return i >= 1 && i <= maxCells && marks_[i] == 1;
@@ -28,6 +30,7 @@ void Exercise::afficherExercice(bool visible)
     premierEssai = visible;
     running_ = visible;
     over_ = false;
+    answeredRight_ = false;
 }
 
 QuestionShown Exercise::start()
@@ -55,8 +58,17 @@ QuestionShown Exercise::afficherQuestion()
 QuestionShown Exercise::shown() const
 {
     const TQuestion &q = question();
-    return {numQuestion, q, instructionInWords(q.numerateur, q.denominateur, q.nbCases),
-            questionInWords(q.numerateur, q.denominateur, q.nbCases)};
+    std::string announcement = questionInWords(q.numerateur, q.denominateur, q.nbCases);
+    std::string read = series.choices.voice ? announcement : std::string();
+    return {numQuestion, q, instructionInWords(q.numerateur, q.denominateur, q.nbCases), std::move(announcement),
+            std::move(read)};
+}
+
+std::string Exercise::readAloud(const std::string &text) const
+{
+    if (!series.choices.voice)
+        return {};
+    return answeredRight_ ? caption(Caption::Felicit) + ' ' + text : text;
 }
 
 CellChange Exercise::toggle(std::uint8_t i)
@@ -117,6 +129,9 @@ Answer Exercise::validate()
     answer.score = score;
     answer.maxScore = maxScore();
     answer.endsSeries = answer.movesOn && isLastQuestion(numQuestion, questionCount());
+    answeredRight_ = answer.verdict == Verdict::Right;
+    if (!answeredRight_)
+        answer.readAloud = readAloud(answer.message);
     return answer;
 }
 
@@ -130,11 +145,14 @@ Next Exercise::questionSuivante()
         next.ended = true;
         next.finalScore = score;
         next.endMessage = endMessage(score, maxScore());
+        next.readAloud = readAloud(next.endMessage);
         afficherExercice(false);
     } else {
         ++numQuestion;
         next.question = afficherQuestion();
+        next.question.readAloud = readAloud(next.question.announcement);
     }
+    answeredRight_ = false;
     return next;
 }
 

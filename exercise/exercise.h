@@ -17,6 +17,10 @@ struct QuestionShown {
     TQuestion question;             // its rectangle, fraction and colour
     std::string instruction;        // the instruction as a screen reader reads it
     std::string announcement;       // the question said as it appears
+    // Read aloud as it appears, when the teacher chose the voice (empty
+    // otherwise): the question, after the congratulation of the right
+    // answer that led to it, as one reading.
+    std::string readAloud;
 };
 
 // A cell clicked.
@@ -69,6 +73,10 @@ struct Answer {
     // A right answer's congratulation, shown a moment and said; otherwise
     // the text of the message box to show.
     std::string message;
+    // Read aloud as the message box opens, when the teacher chose the
+    // voice: its text. Empty for a right answer, whose congratulation is
+    // read with what follows it.
+    std::string readAloud;
     // The question is over: once the face has shown the message, it asks
     // questionSuivante() for what comes next.
     bool movesOn = false;
@@ -79,6 +87,9 @@ struct Next {
     bool ended = false;             // the score given, the series is over
     std::string endMessage;
     std::uint8_t finalScore = 0;
+    // Read aloud as the score's box opens, when the teacher chose the
+    // voice: the score, after the congratulation of a last right answer.
+    std::string readAloud;
     QuestionShown question;         // when it is not over
 };
 
@@ -124,7 +135,8 @@ public:
     QuestionShown start();
     // The current question put afresh: every cell white, the count at 0.
     QuestionShown afficherQuestion();
-    // The current question as it was put, to say it again.
+    // The current question as it was put, to say it again (its readAloud
+    // the question alone).
     QuestionShown shown() const;
 
     // A click on cell i: it changes from white to the question's colour or
@@ -145,8 +157,13 @@ private:
     void afficherExercice(bool visible);
     bool awaitingAnswer() const { return running_ && !over_; }
 
+    // What the voice reads, if the teacher chose it: the texts one after
+    // the other, as one reading, the congratulation of a right answer first.
+    std::string readAloud(const std::string &text) const;
+
     bool running_ = false;
     std::uint16_t seriesPlayed_ = 0;
     bool over_ = false;   // the current question is answered; the next is not put yet
+    bool answeredRight_ = false;   // the question over was answered right
     Table1<std::uint8_t, maxCells> marks_{};   // each cell's mark, 0 or 1
 };

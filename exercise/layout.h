@@ -29,6 +29,10 @@ inline constexpr Rect speed{384, 304, 25, 25};
 inline constexpr Rect nouveau{56, 24, 113, 33};
 inline constexpr Rect valid{248, 304, 97, 33};
 inline constexpr Rect quit{504, 24, 97, 33};
+// Not of the design: the loudspeaker that reads the question aloud again,
+// shown only when the teacher chose the voice, left of the instruction,
+// where it covers no designed control.
+inline constexpr Rect listen{22, 87, 25, 25};
 // Cell i, 41 pixels square on a grid of 40-pixel pitch from (224, 128), so
 // that neighbours share their border.
 Rect cell(std::uint8_t i);

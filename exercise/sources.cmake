@@ -17,6 +17,7 @@ set(QUADRIVEL_EXERCISE_FILES
     tables.h
     teacherpage.cpp teacherpage.h
     translator.cpp translator.h
+    voice.cpp voice.h
     words.cpp words.h
 )
 list(TRANSFORM QUADRIVEL_EXERCISE_FILES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

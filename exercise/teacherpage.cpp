@@ -55,6 +55,19 @@ std::string teacherText(TeacherText which)
         //: The check box of the paint pot, under its title "Pot de peinture".
         text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Afficher le pot de peinture");
         break;
+    case TeacherText::VoiceBox:
+        //: The check box of reading aloud, under its title "Lecture à voix
+        //: haute".
+        text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Lire à voix haute la question et les messages");
+        break;
+    case TeacherText::NoVoiceHere:
+        //: Under the check box of reading aloud, when the teacher's own
+        //: browser has no voice of the pupils' language that runs on the
+        //: device.
+        text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Sur cet appareil, ce navigateur n'a aucune voix de cette "
+                                                   "langue qui fonctionne sans réseau : rien n'y serait lu, et "
+                                                   "le bouton n'y serait pas affiché.");
+        break;
     case TeacherText::Language:
         text = QUADRIVEL_TRANSLATE_NOOP("Teacher", "Langue des élèves");
         break;
@@ -140,6 +153,16 @@ std::string denominatorLabel(int denominator)
     //: plural ("quarts"), %2 the denominator.
     const char *pattern = QUADRIVEL_TRANSLATE_NOOP("Teacher", "%1 (1/%2)");
     return fill(translated("Teacher", pattern), {partsInWords(denominator), std::to_string(denominator)});
+}
+
+std::string voiceHere(const std::string &name)
+{
+    //: Under the check box of reading aloud: what the teacher's own
+    //: browser would read with, in the pupils' language; %1 the voice's
+    //: name as the browser gives it.
+    const char *pattern = QUADRIVEL_TRANSLATE_NOOP("Teacher",
+                                                   "Sur cet appareil, ce navigateur lit avec la voix « %1 ».");
+    return fill(translated("Teacher", pattern), {name});
 }
 
 std::string languageName(const std::string &code)

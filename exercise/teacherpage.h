@@ -17,6 +17,8 @@ enum class TeacherText {
     Unavailable,        // beside a denominator that no ticked rectangle allows
     NothingTicked,      // under a list with no box ticked
     PotBox,             // the paint pot's check box
+    VoiceBox,           // the check box of reading aloud
+    NoVoiceHere,        // this device has no voice of the language
     Language,           // the choice of the pupils' language
     BrowserLanguage,    // its first option: no language forced
     Address,            // the link's field
@@ -43,6 +45,10 @@ std::string rectangleLabel(int nbCases);
 
 // A denominator's check box: "quarts (1/4)".
 std::string denominatorLabel(int denominator);
+
+// Under the check box of reading aloud: the voice that the teacher's own
+// browser reads with, by its name.
+std::string voiceHere(const std::string &name);
 
 // A language by its own name ("Deutsch"), for the choice of the pupils'
 // language; the code itself when the page does not know it.

@@ -59,6 +59,23 @@ PAINT_POT = [
 ]
 
 
+def arc(colour, width, cx, cy, radius, degrees, steps=8, scale=24.0):
+    """A line along a circle, from -degrees to +degrees about its right."""
+    points = [(cx + radius * math.cos(math.radians(a)), cy + radius * math.sin(math.radians(a)))
+              for a in (-degrees + 2 * degrees * k / steps for k in range(steps + 1))]
+    return line(colour, width, *points, scale=scale)
+
+
+# A loudspeaker facing right, two waves of sound before it.
+LOUDSPEAKER = [
+    rect(SILVER, 0, 0, 24, 24),
+    rect(BLACK, 2.0, 9.0, 4.0, 6.0),                                      # magnet
+    poly(BLACK, (5.5, 9.0), (11.5, 4.0), (11.5, 20.0), (5.5, 15.0)),      # cone
+    arc(NAVY, 1.6, 13.0, 12.0, 4.0, 38),                                  # near wave
+    arc(NAVY, 1.6, 13.0, 12.0, 8.0, 38),                                  # far wave
+]
+
+
 def grid_picture(columns, rows, coloured, paint, scale=32.0):
     """A rectangle of square cells, the first `coloured` of them painted."""
     cell = 28.0 / max(columns, rows)
@@ -203,6 +220,8 @@ def main():
     os.makedirs(os.path.join(HERE, 'hicolor'), exist_ok=True)
     write_indexed(os.path.join(HERE, 'glyphs', 'paintpot.inc'), 'paintpot24', render(PAINT_POT, 24))
     write_indexed(os.path.join(HERE, 'glyphs', 'paintpot@2x.inc'), 'paintpot48', render(PAINT_POT, 48))
+    write_indexed(os.path.join(HERE, 'glyphs', 'loudspeaker.inc'), 'loudspeaker24', render(LOUDSPEAKER, 24))
+    write_indexed(os.path.join(HERE, 'glyphs', 'loudspeaker@2x.inc'), 'loudspeaker48', render(LOUDSPEAKER, 48))
     for name, picture in (('window', WINDOW_ICON), ('program', PROGRAM_ICON)):
         write_indexed(os.path.join(HERE, 'icons', name + '.inc'), name + '32', render(picture, 32))
         write_indexed(os.path.join(HERE, 'icons', name + '@2x.inc'), name + '64', render(picture, 64))

@@ -3,6 +3,8 @@
 // compiled in as indexes into the 16-colour palette.
 #include "resources/pictures.h"
 
+#include "resources/glyphs/loudspeaker.inc"
+#include "resources/glyphs/loudspeaker@2x.inc"
 #include "resources/glyphs/paintpot.inc"
 #include "resources/glyphs/paintpot@2x.inc"
 #include "resources/icons/program.inc"
@@ -58,6 +60,16 @@ QImage paintPot()
 QImage paintPotTwiceAsLarge()
 {
     return imageOf(paintpot48);
+}
+
+QImage loudspeaker()
+{
+    return imageOf(loudspeaker24);
+}
+
+QImage loudspeakerTwiceAsLarge()
+{
+    return imageOf(loudspeaker48);
 }
 
 QIcon windowIcon()

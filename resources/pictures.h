@@ -12,6 +12,9 @@ namespace Pictures {
 // for a screen of twice the density. Its background is silver.
 QImage paintPot();
 QImage paintPotTwiceAsLarge();
+// The loudspeaker that reads the question aloud again, likewise.
+QImage loudspeaker();
+QImage loudspeakerTwiceAsLarge();
 
 QIcon windowIcon();
 QIcon programIcon();

@@ -105,6 +105,29 @@
         <translation>Eine Nummer von 1 bis 9999: Alle Schülerinnen und Schüler mit derselben Nummer bekommen dieselben Aufgaben in derselben Reihenfolge, auf der Webseite wie im Programm, und die Klasse kann sie gemeinsam korrigieren. Ohne diese Wahl wird jede Serie zufällig gezogen.</translation>
         <extra-admx>series_help</extra-admx>
     </message>
+    <message>
+        <source>voice=%1 est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). Rien n&apos;est lu à voix haute.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;voice&quot;, stays as it is in every language.</extracomment>
+        <translation>voice=%1 wird ignoriert: Erwartet wird 0 (ohne Vorlesen) oder 1 (mit). Nichts wird vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The setting of whether the question and the messages are read aloud, as a title.</extracomment>
+        <translation>Vorlesen</translation>
+        <extra-admx>voice</extra-admx>
+    </message>
+    <message>
+        <source>Pour l&apos;enfant qui lit encore difficilement : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;appareil, dans la langue de l&apos;exercice, et un bouton fait réentendre la question. Sans voix de cette langue sur l&apos;appareil, rien n&apos;est lu et le bouton n&apos;est pas affiché.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>Für das Kind, dem das Lesen noch schwerfällt: Jede Frage, „Richtig!“ und die Meldungen werden von einer Stimme des Geräts in der Sprache der Übung vorgelesen, und eine Taste liest die Frage noch einmal vor. Hat das Gerät keine Stimme dieser Sprache, wird nichts vorgelesen und die Taste nicht angezeigt.</translation>
+        <extra-admx>voice_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;ordinateur, dans la langue du programme, et un bouton fait réentendre la question ; sans voix de cette langue, rien n&apos;est lu. Quand un lecteur d&apos;écran est actif, le programme ne lit rien de lui-même. Désactivée ou non configurée : rien n&apos;est lu.</source>
+        <extracomment>The explanation of the Windows policy &quot;Lecture à voix haute&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Aktiviert: Jede Frage, „Richtig!“ und die Meldungen werden von einer Stimme des Computers in der Sprache des Programms vorgelesen, und eine Taste liest die Frage noch einmal vor; ohne Stimme dieser Sprache wird nichts vorgelesen. Solange ein Bildschirmleseprogramm aktiv ist, liest das Programm von sich aus nichts vor. Deaktiviert oder Nicht konfiguriert: Nichts wird vorgelesen.</translation>
+        <extra-admx>voice_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -546,6 +569,21 @@
         <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
         <translation>Das SCORM-Paket dieser Auswahl, in der Lernplattform als SCORM-Aktivität hochzuladen: Die Bewertung jeder Schülerin und jedes Schülers kommt in die Bewertungen. Maximale Bewertung: %1.</translation>
     </message>
+    <message>
+        <source>Lire à voix haute la question et les messages</source>
+        <extracomment>The check box of reading aloud, under its title &quot;Lecture à voix haute&quot;.</extracomment>
+        <translation>Frage und Meldungen vorlesen</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur n&apos;a aucune voix de cette langue qui fonctionne sans réseau : rien n&apos;y serait lu, et le bouton n&apos;y serait pas affiché.</source>
+        <extracomment>Under the check box of reading aloud, when the teacher&apos;s own browser has no voice of the pupils&apos; language that runs on the device.</extracomment>
+        <translation>Auf diesem Gerät hat dieser Browser keine Stimme dieser Sprache, die ohne Netzwerk funktioniert: Hier würde nichts vorgelesen und die Taste nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur lit avec la voix « %1 ».</source>
+        <extracomment>Under the check box of reading aloud: what the teacher&apos;s own browser would read with, in the pupils&apos; language; %1 the voice&apos;s name as the browser gives it.</extracomment>
+        <translation>Auf diesem Gerät liest dieser Browser mit der Stimme „%1“ vor.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -603,6 +641,11 @@
         <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
         <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
         <translation>Die Übung kann in diesem Browser nicht starten. Versuch es mit einem anderen oder einer neueren Version.</translation>
+    </message>
+    <message>
+        <source>Écouter la question</source>
+        <extracomment>The name of the loudspeaker beside the instruction, for a screen reader, and its hint when the mouse rests on it: it reads the question aloud again.</extracomment>
+        <translation>Frage anhören</translation>
     </message>
 </context>
 </TS>

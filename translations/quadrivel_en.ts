@@ -105,6 +105,29 @@
         <translation>A number from 1 to 9999: every pupil with the same number gets the same questions, in the same order, on the web page as in the program, and the class can correct them together. Without this choice, each set is drawn at random.</translation>
         <extra-admx>series_help</extra-admx>
     </message>
+    <message>
+        <source>voice=%1 est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). Rien n&apos;est lu à voix haute.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;voice&quot;, stays as it is in every language.</extracomment>
+        <translation>voice=%1 is ignored: it takes 0 (without reading aloud) or 1 (with it). Nothing is read aloud.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The setting of whether the question and the messages are read aloud, as a title.</extracomment>
+        <translation>Reading aloud</translation>
+        <extra-admx>voice</extra-admx>
+    </message>
+    <message>
+        <source>Pour l&apos;enfant qui lit encore difficilement : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;appareil, dans la langue de l&apos;exercice, et un bouton fait réentendre la question. Sans voix de cette langue sur l&apos;appareil, rien n&apos;est lu et le bouton n&apos;est pas affiché.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>For the child who does not read well yet: each question, “Right answer!” and the messages are read aloud by a voice of the device, in the exercise&apos;s language, and a button reads the question again. Where the device has no voice of that language, nothing is read and the button is not shown.</translation>
+        <extra-admx>voice_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;ordinateur, dans la langue du programme, et un bouton fait réentendre la question ; sans voix de cette langue, rien n&apos;est lu. Quand un lecteur d&apos;écran est actif, le programme ne lit rien de lui-même. Désactivée ou non configurée : rien n&apos;est lu.</source>
+        <extracomment>The explanation of the Windows policy &quot;Lecture à voix haute&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Enabled: each question, “Right answer!” and the messages are read aloud by a voice of the computer, in the program&apos;s language, and a button reads the question again; without a voice of that language, nothing is read. While a screen reader is active, the program reads nothing of its own accord. Disabled or Not Configured: nothing is read.</translation>
+        <extra-admx>voice_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -546,6 +569,21 @@
         <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
         <translation>The SCORM package of these choices, to upload to the platform as a SCORM activity: each pupil&apos;s grade goes into the gradebook. Maximum grade: %1.</translation>
     </message>
+    <message>
+        <source>Lire à voix haute la question et les messages</source>
+        <extracomment>The check box of reading aloud, under its title &quot;Lecture à voix haute&quot;.</extracomment>
+        <translation>Read the question and the messages aloud</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur n&apos;a aucune voix de cette langue qui fonctionne sans réseau : rien n&apos;y serait lu, et le bouton n&apos;y serait pas affiché.</source>
+        <extracomment>Under the check box of reading aloud, when the teacher&apos;s own browser has no voice of the pupils&apos; language that runs on the device.</extracomment>
+        <translation>On this device, this browser has no voice of that language that works without the network: nothing would be read here, and the button would not be shown.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur lit avec la voix « %1 ».</source>
+        <extracomment>Under the check box of reading aloud: what the teacher&apos;s own browser would read with, in the pupils&apos; language; %1 the voice&apos;s name as the browser gives it.</extracomment>
+        <translation>On this device, this browser reads with the voice “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -603,6 +641,11 @@
         <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
         <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
         <translation>The exercise cannot start in this browser. Try another one, or a newer version.</translation>
+    </message>
+    <message>
+        <source>Écouter la question</source>
+        <extracomment>The name of the loudspeaker beside the instruction, for a screen reader, and its hint when the mouse rests on it: it reads the question aloud again.</extracomment>
+        <translation>Listen to the question</translation>
     </message>
 </context>
 </TS>

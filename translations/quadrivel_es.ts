@@ -105,6 +105,29 @@
         <translation>Un número de 1 a 9999: todos los alumnos con el mismo número tienen las mismas preguntas, en el mismo orden, en la página como en el programa, y la clase puede corregirlas en común. Sin esta opción, cada serie se sortea al azar.</translation>
         <extra-admx>series_help</extra-admx>
     </message>
+    <message>
+        <source>voice=%1 est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). Rien n&apos;est lu à voix haute.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;voice&quot;, stays as it is in every language.</extracomment>
+        <translation>voice=%1 se ignora: hace falta 0 (sin lectura en voz alta) o 1 (con ella). No se lee nada en voz alta.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The setting of whether the question and the messages are read aloud, as a title.</extracomment>
+        <translation>Lectura en voz alta</translation>
+        <extra-admx>voice</extra-admx>
+    </message>
+    <message>
+        <source>Pour l&apos;enfant qui lit encore difficilement : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;appareil, dans la langue de l&apos;exercice, et un bouton fait réentendre la question. Sans voix de cette langue sur l&apos;appareil, rien n&apos;est lu et le bouton n&apos;est pas affiché.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>Para el niño al que aún le cuesta leer: cada pregunta, «¡Correcto!» y los mensajes se leen en voz alta con una voz del dispositivo, en el idioma del ejercicio, y un botón vuelve a leer la pregunta. Si el dispositivo no tiene ninguna voz de ese idioma, no se lee nada y el botón no se muestra.</translation>
+        <extra-admx>voice_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;ordinateur, dans la langue du programme, et un bouton fait réentendre la question ; sans voix de cette langue, rien n&apos;est lu. Quand un lecteur d&apos;écran est actif, le programme ne lit rien de lui-même. Désactivée ou non configurée : rien n&apos;est lu.</source>
+        <extracomment>The explanation of the Windows policy &quot;Lecture à voix haute&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Habilitada: cada pregunta, «¡Correcto!» y los mensajes se leen en voz alta con una voz del equipo, en el idioma del programa, y un botón vuelve a leer la pregunta; sin voz de ese idioma, no se lee nada. Mientras un lector de pantalla está activo, el programa no lee nada por sí mismo. Deshabilitada o No configurada: no se lee nada.</translation>
+        <extra-admx>voice_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -546,6 +569,21 @@
         <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
         <translation>El paquete SCORM de estas opciones, para subir a la plataforma como actividad SCORM: la nota de cada alumno va al libro de calificaciones. Calificación máxima: %1.</translation>
     </message>
+    <message>
+        <source>Lire à voix haute la question et les messages</source>
+        <extracomment>The check box of reading aloud, under its title &quot;Lecture à voix haute&quot;.</extracomment>
+        <translation>Leer en voz alta la pregunta y los mensajes</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur n&apos;a aucune voix de cette langue qui fonctionne sans réseau : rien n&apos;y serait lu, et le bouton n&apos;y serait pas affiché.</source>
+        <extracomment>Under the check box of reading aloud, when the teacher&apos;s own browser has no voice of the pupils&apos; language that runs on the device.</extracomment>
+        <translation>En este dispositivo, este navegador no tiene ninguna voz de ese idioma que funcione sin red: aquí no se leería nada, y el botón no se mostraría.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur lit avec la voix « %1 ».</source>
+        <extracomment>Under the check box of reading aloud: what the teacher&apos;s own browser would read with, in the pupils&apos; language; %1 the voice&apos;s name as the browser gives it.</extracomment>
+        <translation>En este dispositivo, este navegador lee con la voz «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -603,6 +641,11 @@
         <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
         <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
         <translation>El ejercicio no puede empezar en este navegador. Prueba con otro, o con una versión más reciente.</translation>
+    </message>
+    <message>
+        <source>Écouter la question</source>
+        <extracomment>The name of the loudspeaker beside the instruction, for a screen reader, and its hint when the mouse rests on it: it reads the question aloud again.</extracomment>
+        <translation>Escuchar la pregunta</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,29 @@
         <translation>Un numero da 1 a 9999: tutti gli alunni con lo stesso numero hanno le stesse domande, nello stesso ordine, sulla pagina come nel programma, e la classe può correggerle insieme. Senza questa scelta, ogni serie è estratta a caso.</translation>
         <extra-admx>series_help</extra-admx>
     </message>
+    <message>
+        <source>voice=%1 est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). Rien n&apos;est lu à voix haute.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;voice&quot;, stays as it is in every language.</extracomment>
+        <translation>voice=%1 viene ignorato: serve 0 (senza lettura ad alta voce) o 1 (con). Nulla viene letto ad alta voce.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The setting of whether the question and the messages are read aloud, as a title.</extracomment>
+        <translation>Lettura ad alta voce</translation>
+        <extra-admx>voice</extra-admx>
+    </message>
+    <message>
+        <source>Pour l&apos;enfant qui lit encore difficilement : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;appareil, dans la langue de l&apos;exercice, et un bouton fait réentendre la question. Sans voix de cette langue sur l&apos;appareil, rien n&apos;est lu et le bouton n&apos;est pas affiché.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>Per il bambino che legge ancora con fatica: ogni domanda, «Risposta giusta!» e i messaggi sono letti ad alta voce da una voce del dispositivo, nella lingua dell&apos;esercizio, e un pulsante fa riascoltare la domanda. Se il dispositivo non ha una voce di quella lingua, nulla viene letto e il pulsante non è mostrato.</translation>
+        <extra-admx>voice_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;ordinateur, dans la langue du programme, et un bouton fait réentendre la question ; sans voix de cette langue, rien n&apos;est lu. Quand un lecteur d&apos;écran est actif, le programme ne lit rien de lui-même. Désactivée ou non configurée : rien n&apos;est lu.</source>
+        <extracomment>The explanation of the Windows policy &quot;Lecture à voix haute&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Attivata: ogni domanda, «Risposta giusta!» e i messaggi sono letti ad alta voce da una voce del computer, nella lingua del programma, e un pulsante fa riascoltare la domanda; senza una voce di quella lingua, nulla viene letto. Mentre è attivo uno screen reader, il programma non legge nulla di sua iniziativa. Disattivata o Non configurata: nulla viene letto.</translation>
+        <extra-admx>voice_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -546,6 +569,21 @@
         <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
         <translation>Il pacchetto SCORM di queste scelte, da caricare nella piattaforma come attività SCORM: il voto di ogni alunno va nel registro del valutatore. Punteggio massimo: %1.</translation>
     </message>
+    <message>
+        <source>Lire à voix haute la question et les messages</source>
+        <extracomment>The check box of reading aloud, under its title &quot;Lecture à voix haute&quot;.</extracomment>
+        <translation>Leggere ad alta voce la domanda e i messaggi</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur n&apos;a aucune voix de cette langue qui fonctionne sans réseau : rien n&apos;y serait lu, et le bouton n&apos;y serait pas affiché.</source>
+        <extracomment>Under the check box of reading aloud, when the teacher&apos;s own browser has no voice of the pupils&apos; language that runs on the device.</extracomment>
+        <translation>Su questo dispositivo, questo browser non ha una voce di quella lingua che funzioni senza rete: qui nulla verrebbe letto, e il pulsante non sarebbe mostrato.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur lit avec la voix « %1 ».</source>
+        <extracomment>Under the check box of reading aloud: what the teacher&apos;s own browser would read with, in the pupils&apos; language; %1 the voice&apos;s name as the browser gives it.</extracomment>
+        <translation>Su questo dispositivo, questo browser legge con la voce «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -603,6 +641,11 @@
         <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
         <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
         <translation>L&apos;esercizio non può partire in questo browser. Provane un altro, o una versione più recente.</translation>
+    </message>
+    <message>
+        <source>Écouter la question</source>
+        <extracomment>The name of the loudspeaker beside the instruction, for a screen reader, and its hint when the mouse rests on it: it reads the question aloud again.</extracomment>
+        <translation>Ascolta la domanda</translation>
     </message>
 </context>
 </TS>

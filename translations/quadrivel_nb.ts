@@ -105,6 +105,29 @@
         <translation>Et nummer fra 1 til 9999: alle elever med samme nummer får de samme oppgavene i samme rekkefølge, på nettsiden som i programmet, og klassen kan rette dem sammen. Uten dette valget trekkes hver serie tilfeldig.</translation>
         <extra-admx>series_help</extra-admx>
     </message>
+    <message>
+        <source>voice=%1 est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). Rien n&apos;est lu à voix haute.</source>
+        <extracomment>A setting ignored; %1 the value as it was written. The setting&apos;s name, &quot;voice&quot;, stays as it is in every language.</extracomment>
+        <translation>voice=%1 blir ignorert: det må være 0 (uten opplesning) eller 1 (med). Ingenting blir lest opp.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <extracomment>The setting of whether the question and the messages are read aloud, as a title.</extracomment>
+        <translation>Opplesning</translation>
+        <extra-admx>voice</extra-admx>
+    </message>
+    <message>
+        <source>Pour l&apos;enfant qui lit encore difficilement : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;appareil, dans la langue de l&apos;exercice, et un bouton fait réentendre la question. Sans voix de cette langue sur l&apos;appareil, rien n&apos;est lu et le bouton n&apos;est pas affiché.</source>
+        <extracomment>Beside a check box on the teacher&apos;s page.</extracomment>
+        <translation>For barnet som ennå leser med besvær: hvert spørsmål, «Riktig svar!» og meldingene leses opp av en stemme på enheten, på øvelsens språk, og en knapp leser spørsmålet opp igjen. Har enheten ingen stemme på det språket, blir ingenting lest opp, og knappen vises ikke.</translation>
+        <extra-admx>voice_help</extra-admx>
+    </message>
+    <message>
+        <source>Activée : chaque question, « Bonne réponse ! » et les messages sont lus à voix haute par une voix de l&apos;ordinateur, dans la langue du programme, et un bouton fait réentendre la question ; sans voix de cette langue, rien n&apos;est lu. Quand un lecteur d&apos;écran est actif, le programme ne lit rien de lui-même. Désactivée ou non configurée : rien n&apos;est lu.</source>
+        <extracomment>The explanation of the Windows policy &quot;Lecture à voix haute&quot;, which can be enabled, disabled or left unset (&quot;Activée&quot;, &quot;Désactivée&quot;, &quot;Non configurée&quot;: use Windows&apos; own words in the language).</extracomment>
+        <translation>Aktivert: hvert spørsmål, «Riktig svar!» og meldingene leses opp av en stemme på datamaskinen, på programmets språk, og en knapp leser spørsmålet opp igjen; uten en stemme på det språket blir ingenting lest opp. Mens en skjermleser er aktiv, leser programmet ingenting av seg selv. Deaktivert eller Ikke konfigurert: ingenting blir lest opp.</translation>
+        <extra-admx>voice_policy</extra-admx>
+    </message>
 </context>
 <context>
     <name>Exercise</name>
@@ -546,6 +569,21 @@
         <extracomment>Under the button that downloads the SCORM package; %1 the most points a series gives (20 for ten questions).</extracomment>
         <translation>SCORM-pakken med disse valgene, til å laste opp på plattformen som en SCORM-aktivitet: karakteren til hver elev kommer i vurderingsoversikten. Maksimal karakter: %1.</translation>
     </message>
+    <message>
+        <source>Lire à voix haute la question et les messages</source>
+        <extracomment>The check box of reading aloud, under its title &quot;Lecture à voix haute&quot;.</extracomment>
+        <translation>Les opp spørsmålet og meldingene</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur n&apos;a aucune voix de cette langue qui fonctionne sans réseau : rien n&apos;y serait lu, et le bouton n&apos;y serait pas affiché.</source>
+        <extracomment>Under the check box of reading aloud, when the teacher&apos;s own browser has no voice of the pupils&apos; language that runs on the device.</extracomment>
+        <translation>På denne enheten har denne nettleseren ingen stemme på det språket som virker uten nettverk: her ville ingenting bli lest opp, og knappen ville ikke vises.</translation>
+    </message>
+    <message>
+        <source>Sur cet appareil, ce navigateur lit avec la voix « %1 ».</source>
+        <extracomment>Under the check box of reading aloud: what the teacher&apos;s own browser would read with, in the pupils&apos; language; %1 the voice&apos;s name as the browser gives it.</extracomment>
+        <translation>På denne enheten leser denne nettleseren med stemmen «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -603,6 +641,11 @@
         <source>L&apos;exercice ne peut pas démarrer dans ce navigateur. Essayez-en un autre, ou une version plus récente.</source>
         <extracomment>Shown by the web page in place of &quot;Nouvelle série&quot; when the browser cannot run the exercise (it lacks WebAssembly, or has it turned off). On up to three lines of 596 pixels.</extracomment>
         <translation>Øvelsen kan ikke starte i denne nettleseren. Prøv en annen, eller en nyere versjon.</translation>
+    </message>
+    <message>
+        <source>Écouter la question</source>
+        <extracomment>The name of the loudspeaker beside the instruction, for a screen reader, and its hint when the mouse rests on it: it reads the question aloud again.</extracomment>
+        <translation>Hør spørsmålet</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,14 @@ Tfm::Tfm(QWidget *parent)
     quit = createButton(this, "quit", Layout::quit, Caption::Quit);
     connect(quit, &PushButton::clicked, this, &Tfm::quitClick);
 
+    // Made after the designed controls, which it does not overlap.
+    listen = place(new SpeedButton(this), QStringLiteral("listen"), Layout::listen);
+    listen->setGlyph(Pictures::loudspeaker(), Pictures::loudspeakerTwiceAsLarge());
+    listen->setToolTip(fromUtf8(::caption(Caption::ListenName)));
+    listen->setAccessibleName(listen->toolTip());
+    listen->hide();
+    connect(listen, &SpeedButton::clicked, this, &Tfm::listenClick);
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -150,14 +158,16 @@ Tfm::Tfm(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &Tfm::Timer1Timer);
 
     // Tab order: the cells in number order, then the buttons. The paint
-    // pot follows "Valider", beside which it sits.
+    // pot follows "Valider", beside which it sits. The loudspeaker follows
+    // "Quitter", where the chain goes round to the cells: it comes before
+    // them, as it comes before the instruction.
     QWidget *previous = nullptr;
     for (EditBox *Tfm::*field : cellFields) {
         if (previous)
             setTabOrder(previous, this->*field);
         previous = this->*field;
     }
-    QWidget *const buttons[] = {nouveau, valid, speed, quit};
+    QWidget *const buttons[] = {nouveau, valid, speed, quit, listen};
     for (QWidget *button : buttons) {
         setTabOrder(previous, button);
         previous = button;
@@ -174,7 +184,24 @@ bool Tfm::event(QEvent *event)
     const bool handled = Form::event(event);
     if (event->type() == QEvent::FontChange)
         placeFraction();
+    // The system's speech found once the window shows, before the first
+    // question needs it.
+    if (event->type() == QEvent::Show && exercise_.choices().voice && !speaker_)
+        QTimer::singleShot(0, this, [this] { speaker(); });
     return handled;
+}
+
+Speaker *Tfm::speaker()
+{
+    if (!speaker_ && exercise_.choices().voice)
+        speaker_ = new Speaker(this);
+    return speaker_;
+}
+
+void Tfm::readAloud(const std::string &text)
+{
+    if (!text.empty() && speaker())
+        speaker_->say(fromUtf8(text));
 }
 
 // The fraction's place in the instruction's gap, measured with the
@@ -223,6 +250,7 @@ void Tfm::afficherExercice(bool visible)
     consigne->setVisible(visible);
     valid->setVisible(visible);
     speed->setVisible(visible && exercise_.choices().pot);
+    listen->setVisible(visible && speaker() && speaker_->hasVoice());
     trait->setVisible(visible);
     nume->setVisible(visible);
     deno->setVisible(visible);
@@ -259,6 +287,7 @@ void Tfm::afficherQuestion(const QuestionShown &shown)
     // size, and the question said as it appears.
     consigne->setAccessibleName(fromUtf8(shown.instruction));
     announce(shown.announcement);
+    readAloud(shown.readAloud);
     // The keyboard starts each question on the rectangle's first cell, not
     // on "Valider", where a stray key stroke would judge an empty answer.
     cases[1]->setFocus(Qt::OtherFocusReason);
@@ -268,6 +297,7 @@ void Tfm::questionSuivante()
 {
     const Next next = exercise_.questionSuivante();
     if (next.ended) {
+        readAloud(next.readAloud);
         MessageBox::show(fromUtf8(next.endMessage));
         afficherExercice(false);
     } else {
@@ -335,11 +365,18 @@ void Tfm::validClick()
         break;
     case Verdict::TryAgain:
     case Verdict::Wrong:
+        readAloud(answer.readAloud);
         MessageBox::show(fromUtf8(answer.message));
         break;
     }
     if (answer.movesOn)
         questionSuivante();
+}
+
+void Tfm::listenClick()
+{
+    if (exercise_.running() && speaker())
+        speaker_->say(fromUtf8(exercise_.shown().readAloud), Speaker::Asked::ByTheChild);
 }
 
 void Tfm::quitClick()

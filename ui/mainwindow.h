@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/pushbutton.h"
 #include "platform/speedbutton.h"
+#include "ui/speaker.h"
 
 #include <QColor>
 #include <QLabel>
@@ -35,6 +36,9 @@ public:
     QLabel *felicit;
     QTimer *Timer1;
     SpeedButton *speed;
+    // Not of the design: the loudspeaker, shown with the voice the teacher
+    // chose, which reads the question aloud again.
+    SpeedButton *listen;
 
 public slots:
     void FormCreate();
@@ -44,6 +48,7 @@ public slots:
     void quitClick();
     void Timer1Timer();
     void speedClick();
+    void listenClick();
 
 public:
     // The series being played, which decides what each handler shows.
@@ -64,6 +69,8 @@ public:
     // Says the current question again.
     void announceQuestion();
     Announcer *announcer() const { return announcer_; }
+    // The voice that reads aloud, once the teacher chose it; none otherwise.
+    Speaker *speaker();
 
     // The twenty cells, cases[i] being cell i; filled when the window is
     // created.
@@ -79,9 +86,11 @@ private:
     EditBox *createCell(int number);
     void placeFraction();
     void paint(std::uint8_t i, TColor colour, TColor frame);
+    void readAloud(const std::string &text);
 
     Exercise exercise_;
     Announcer *announcer_;
+    Speaker *speaker_ = nullptr;
 };
 
 // The main window, which main() makes once.

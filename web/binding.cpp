@@ -13,6 +13,7 @@
 #include "exercise/rules.h"
 #include "exercise/teacherpage.h"
 #include "exercise/translator.h"
+#include "exercise/voice.h"
 #include "exercise/words.h"
 
 #include <emscripten/bind.h>
@@ -65,6 +66,7 @@ constexpr std::pair<const char *, Caption> captions[] = {
     {"felicit", Caption::Felicit}, {"speedHint", Caption::SpeedHint}, {"speedName", Caption::SpeedName},
     {"traitName", Caption::TraitName}, {"ok", Caption::Ok},           {"closed", Caption::Closed},
     {"noScript", Caption::NoScript},   {"cannotStart", Caption::CannotStart},
+    {"listenName", Caption::ListenName},
 };
 
 constexpr std::pair<const char *, TeacherText> teacherTexts[] = {
@@ -77,6 +79,8 @@ constexpr std::pair<const char *, TeacherText> teacherTexts[] = {
     {"unavailable", TeacherText::Unavailable},
     {"nothingTicked", TeacherText::NothingTicked},
     {"potBox", TeacherText::PotBox},
+    {"voiceBox", TeacherText::VoiceBox},
+    {"noVoiceHere", TeacherText::NoVoiceHere},
     {"language", TeacherText::Language},
     {"browserLanguage", TeacherText::BrowserLanguage},
     {"address", TeacherText::Address},
@@ -97,6 +101,7 @@ constexpr std::pair<const char *, ChoiceWords> choiceTexts[] = {
     {"questions", ChoiceWords::Questions},   {"questionsHelp", ChoiceWords::QuestionsHelp},
     {"pot", ChoiceWords::Pot},               {"potHelp", ChoiceWords::PotHelp},
     {"series", ChoiceWords::Series},         {"seriesHelp", ChoiceWords::SeriesHelp},
+    {"voice", ChoiceWords::Voice},           {"voiceHelp", ChoiceWords::VoiceHelp},
 };
 
 // The gradebook's words: the two notes the child reads, and the package's
@@ -187,6 +192,7 @@ val chosen(const ReadChoices &read)
     object.set("pot", read.choices.pot);
     object.set("series", int(read.choices.seriesNumber));
     object.set("maxScore", int(maxScoreOf(read.choices)));
+    object.set("voice", read.choices.voice);
     object.set("reasons", array(read.reasons));
     object.set("address", addressOf(read.choices));
     return object;
@@ -211,6 +217,7 @@ val layout()
         {"consigne", Layout::consigne}, {"trait", Layout::trait}, {"nume", Layout::nume},
         {"deno", Layout::deno},         {"felicit", Layout::felicit}, {"speed", Layout::speed},
         {"nouveau", Layout::nouveau},   {"valid", Layout::valid},     {"quit", Layout::quit},
+        {"listen", Layout::listen},
     };
     for (const auto &[name, place] : controls)
         object.set(name, place);
@@ -254,6 +261,27 @@ int fractionShift(const Layout::FractionWidths &widths)
     return Layout::fractionShift(widths);
 }
 
+// The voice that reads in the language, among the browser's (an array of
+// records with name, language, uri, local and isDefault): its index, -1
+// for none.
+int chooseVoiceOf(const val &voices, const std::string &language)
+{
+    std::vector<OfferedVoice> offered;
+    const auto count = voices["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const val voice = voices[i];
+        offered.push_back({voice["name"].as<std::string>(), voice["language"].as<std::string>(),
+                           voice["uri"].as<std::string>(), voice["local"].as<bool>(),
+                           voice["isDefault"].as<bool>()});
+    }
+    return chooseVoice(offered, language);
+}
+
+double readingPaceOf()
+{
+    return readingPace;
+}
+
 std::uint8_t cellIn(int i)
 {
     return std::uint8_t(std::clamp(i, 0, 255));
@@ -275,6 +303,9 @@ public:
         return chosen(read);
     }
     bool pot() const { return exercise_.choices().pot; }
+    bool voice() const { return exercise_.choices().voice; }
+    // The current question, read aloud again.
+    std::string readAgain() const { return exercise_.shown().readAloud; }
     bool coloured(int i) const { return exercise_.coloured(cellIn(i)); }
     int neighbour(int i, Direction direction) const { return exercise_.neighbour(cellIn(i), direction); }
     bool wouldBeEmptyFirstAnswer() const { return exercise_.wouldBeEmptyFirstAnswer(); }
@@ -324,7 +355,8 @@ EMSCRIPTEN_BINDINGS(quadrivel)
         .field("number", &QuestionShown::number)
         .field("question", &QuestionShown::question)
         .field("instruction", &QuestionShown::instruction)
-        .field("announcement", &QuestionShown::announcement);
+        .field("announcement", &QuestionShown::announcement)
+        .field("readAloud", &QuestionShown::readAloud);
     value_object<CellChange>("CellChange")
         .field("changed", &CellChange::changed)
         .field("cell", &CellChange::cell)
@@ -354,11 +386,13 @@ EMSCRIPTEN_BINDINGS(quadrivel)
         .field("maxScore", &Answer::maxScore)
         .field("endsSeries", &Answer::endsSeries)
         .field("message", &Answer::message)
+        .field("readAloud", &Answer::readAloud)
         .field("movesOn", &Answer::movesOn);
     value_object<Next>("Next")
         .field("ended", &Next::ended)
         .field("endMessage", &Next::endMessage)
         .field("finalScore", &Next::finalScore)
+        .field("readAloud", &Next::readAloud)
         .field("question", &Next::question);
     enum_<Direction>("Direction")
         .value("left", Direction::Left)
@@ -379,11 +413,16 @@ EMSCRIPTEN_BINDINGS(quadrivel)
     function("teacherTexts", &teacherPage);
     function("drawnSeriesNumber", &drawnSeriesNumber);
     function("packageHelp", &packageHelp);
+    function("chooseVoice", &chooseVoiceOf);
+    function("voiceHere", &voiceHere);
+    function("readingPace", &readingPaceOf);
     class_<Play>("Play")
         .constructor<>()
         .function("randomizeWith", &Play::randomizeWith)
         .function("setChoices", &Play::setChoices)
         .function("pot", &Play::pot)
+        .function("voice", &Play::voice)
+        .function("readAgain", &Play::readAgain)
         .function("coloured", &Play::coloured)
         .function("neighbour", &Play::neighbour)
         .function("wouldBeEmptyFirstAnswer", &Play::wouldBeEmptyFirstAnswer)

@@ -111,9 +111,9 @@ def font_subset(path, texts, every_latin=True):
 
 
 def pictures(source_dir):
-    """The paint pot as SVG, without its background, as the window draws
-    it, and the program's icon as the tab's, both from the descriptions
-    their pictures are drawn from."""
+    """The paint pot and the loudspeaker as SVG, without their background,
+    as the window draws them, and the program's icon as the tab's, all from
+    the descriptions their pictures are drawn from."""
     spec = importlib.util.spec_from_file_location('draw', os.path.join(source_dir, 'resources', 'draw.py'))
     draw = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(draw)
@@ -138,9 +138,11 @@ def pictures(source_dir):
         parts.append('</svg>')
         return ''.join(parts)
 
-    pot = svg(draw.PAINT_POT, ' aria-hidden="true" focusable="false"', background=draw.SILVER)
+    glyph = ' aria-hidden="true" focusable="false"'
+    pot = svg(draw.PAINT_POT, glyph, background=draw.SILVER)
+    loudspeaker = svg(draw.LOUDSPEAKER, glyph, background=draw.SILVER)
     icon = svg(draw.PROGRAM_ICON, '')
-    return pot, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
+    return pot, loudspeaker, 'data:image/svg+xml;base64,' + base64.b64encode(icon.encode('ascii')).decode('ascii')
 
 
 def prepared(engine_js, tables):
@@ -167,7 +169,7 @@ def layout_style(layout):
     rules = [':root{--window-width:%d;--window-height:%d;--font-pixels:%d}'
              % (layout['width'], layout['height'], layout['fontPixels'])]
     places = [(name, layout[name]) for name in
-              ('consigne', 'trait', 'nume', 'deno', 'felicit', 'speed', 'nouveau', 'valid', 'quit')]
+              ('consigne', 'trait', 'nume', 'deno', 'felicit', 'speed', 'nouveau', 'valid', 'quit', 'listen')]
     places += [('Edit%d' % (i + 1), rect) for i, rect in enumerate(layout['cells'])]
     for name, rect in places:
         rules.append('#%s{--x:%d;--y:%d;--w:%d;--h:%d}'
@@ -310,10 +312,10 @@ def main():
         given['seedable'] = True
     # The page's markup with its paint pot, the places of the rest marked:
     # the template the page is made of, and makes itself again of.
-    pot, icon = pictures(source_dir)
+    pot, loudspeaker, icon = pictures(source_dir)
     with open(os.path.join(web_dir, 'page.html'), encoding='utf-8') as f:
         markup = f.read()
-    for mark in ['@ICON@', '@PAINTPOT@', '@NOSCRIPT@'] + ['@%s@' % place for place in
+    for mark in ['@ICON@', '@PAINTPOT@', '@LOUDSPEAKER@', '@NOSCRIPT@'] + ['@%s@' % place for place in
                                                        ('CSP', 'STYLE', 'SCRIPT', 'REST', 'RESTSCRIPT',
                                                         'RESTFONT')]:
         if markup.count(mark) != 1:
@@ -322,7 +324,8 @@ def main():
     # it here, in every language, since no script can choose one.
     no_script = ''.join('<p lang="%s">%s</p>' % (language, html.escape(shown['noScript']))
                         for language, shown in given['texts'].items())
-    template = markup.replace('@PAINTPOT@', pot).replace('@NOSCRIPT@', no_script)
+    template = markup.replace('@PAINTPOT@', pot).replace('@LOUDSPEAKER@', loudspeaker).replace('@NOSCRIPT@',
+                                                                                                no_script)
     given['template'] = template
     # The first script: the idle window's captions in each language, and the
     # font with just their letters.

@@ -26,6 +26,7 @@ POLICIES = [
     ('denominators', 'text'),
     ('questions', 'decimal', 1, 20, 10),
     ('pot', 'boolean'),
+    ('voice', 'boolean'),
     ('series', 'decimal', 1, 9999, None),
 ]
 

@@ -20,7 +20,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: $(basename "$deb"): Depends: $depends"
 # Built anywhere from the same commit, the package is the same to the byte.
 echo "package: $(sha256sum "$deb" | cut -d' ' -f1)  $(basename "$deb")"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-comic-neue libc6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6texttospeech6 qt6-qpa-plugins qt6-speech-speechd-plugin \
+    fonts-comic-neue libc6; do
     echo "$depends" | grep -qE "(^|, )$needed( |,|$)" || { echo "package: $needed missing from Depends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")

@@ -63,6 +63,8 @@ private slots:
     void scoreOutOfTwiceTheQuestions();
     void noPaintPot();
     void seriesNumberGivesTheSeries();
+    void voiceRead_data();
+    void voiceRead();
     void teacherPageLabels();
 };
 
@@ -241,8 +243,10 @@ void TestChoices::addressReadsBack_data()
     QTest::newRow("all the denominators of the rectangles") << "rectangles=16&denominators=16,8,4,2"
                                                             << "rectangles=16";
     QTest::newRow("a series number") << "series=0042&questions=5" << "questions=5&series=42";
-    QTest::newRow("every choice") << "series=9999&pot=0&questions=1&denominators=3&rectangles=15"
-                                  << "rectangles=15&denominators=3&questions=1&pot=0&series=9999";
+    QTest::newRow("every choice") << "series=9999&voice=1&pot=0&questions=1&denominators=3&rectangles=15"
+                                  << "rectangles=15&denominators=3&questions=1&pot=0&voice=1&series=9999";
+    QTest::newRow("read aloud") << "voice=1&pot=1" << "voice=1";
+    QTest::newRow("not read aloud, as designed") << "voice=0&questions=5" << "questions=5";
 }
 
 void TestChoices::addressReadsBack()
@@ -429,6 +433,36 @@ void TestChoices::seriesNumberGivesTheSeries()
     Exercise seeded = numbered(0, 4271);
     QVERIFY(started(seeded) == first);
     QVERIFY(started(seeded) != first);
+}
+
+void TestChoices::voiceRead_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unset") << "" << false << "";
+    QTest::newRow("on") << "voice=1" << true << "";
+    QTest::newRow("off") << "voice=0" << false << "";
+    QTest::newRow("with spaces") << "voice= 1 " << true << "";
+    QTest::newRow("neither 0 nor 1") << "voice=oui&pot=0" << false
+                                     << "voice=oui est ignoré : il faut 0 (sans lecture à voix haute) ou 1 (avec). "
+                                        "Rien n'est lu à voix haute.";
+}
+
+// Reading aloud is off unless chosen, and a wrong value leaves it off, with
+// its reason, the other choices followed.
+void TestChoices::voiceRead()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, voice);
+    QFETCH(QString, reason);
+    const ReadChoices read = readChoices(fromQuery(query));
+    QCOMPARE(read.choices.voice, voice);
+    QCOMPARE(read.reasons.empty(), reason.isEmpty());
+    if (!reason.isEmpty()) {
+        QCOMPARE(QString::fromStdString(read.reasons.at(0)), reason);
+        QCOMPARE(read.choices.pot, false);
+    }
 }
 
 // The teacher's page names each box: a rectangle by its cells, a

@@ -15,6 +15,8 @@ private slots:
     void fractionShift();
     void gapOf_data();
     void gapOf();
+    void loudspeakerCoversNothing_data();
+    void loudspeakerCoversNothing();
 };
 
 void TestLayout::fractionShift_data()
@@ -99,6 +101,39 @@ void TestLayout::gapOf()
     const Layout::InstructionGap split = Layout::gapOf(instruction.toStdString());
     QCOMPARE(QString::fromStdString(split.before), before);
     QCOMPARE(QString::fromStdString(split.gap), QString(gap, ' '));
+}
+
+
+Q_DECLARE_METATYPE(Rect)
+
+void TestLayout::loudspeakerCoversNothing_data()
+{
+    QTest::addColumn<Rect>("control");
+    QTest::newRow("consigne") << Layout::consigne;
+    QTest::newRow("trait") << Layout::trait;
+    QTest::newRow("nume") << Layout::nume;
+    QTest::newRow("deno") << Layout::deno;
+    QTest::newRow("felicit") << Layout::felicit;
+    QTest::newRow("speed") << Layout::speed;
+    QTest::newRow("nouveau") << Layout::nouveau;
+    QTest::newRow("valid") << Layout::valid;
+    QTest::newRow("quit") << Layout::quit;
+    for (std::uint8_t i = 1; i <= 20; ++i)
+        QTest::addRow("Edit%d", i) << Layout::cell(i);
+}
+
+// The loudspeaker, which the design has not, lies in the window clear of
+// every designed control, with a gap of a few pixels.
+void TestLayout::loudspeakerCoversNothing()
+{
+    QFETCH(Rect, control);
+    const Rect &l = Layout::listen;
+    QVERIFY(l.left >= 0 && l.top >= 0 && l.left + l.width <= Layout::window.width
+            && l.top + l.height <= Layout::window.height);
+    const int gap = 4;
+    const bool apart = l.left + l.width + gap <= control.left || control.left + control.width + gap <= l.left
+        || l.top + l.height + gap <= control.top || control.top + control.height + gap <= l.top;
+    QVERIFY(apart);
 }
 
 QTEST_APPLESS_MAIN(TestLayout)

@@ -69,6 +69,7 @@ private slots:
     void instructionFollowsEachQuestion_data();
     void instructionFollowsEachQuestion();
     void whatIsAnnounced();
+    void voiceWithoutASystemVoice();
 
 private:
     std::unique_ptr<WindowFixture> window;
@@ -115,6 +116,10 @@ void TestMainWindow::layout_data()
                            << false << 21 << true << false;
     QTest::newRow("quit") << row++ << "quit" << "PushButton" << QRect(504, 24, 97, 33) << "Quitter" << true
                           << 23 << true << false;
+    // Not of the design: the loudspeaker, left of the instruction, reached
+    // with Tab before the cells, as it comes before the instruction.
+    QTest::newRow("listen") << row++ << "listen" << "SpeedButton" << QRect(22, 87, 25, 25) << "" << false << 24
+                            << true << false;
 }
 
 void TestMainWindow::layout()
@@ -290,6 +295,39 @@ void TestMainWindow::accessibleNames()
     QCOMPARE(accessibleText(fm->consigne, QAccessible::Name),
              QStringLiteral("Coloriez sept dixièmes du rectangle de 20 cases, clique sur une case "
                             "pour la colorier ou la décolorer."));
+}
+
+// Reading aloud chosen where the system has no voice (no speech server
+// here): the window is the designed one pixel for pixel, as with the
+// choice off and with nothing chosen, and nothing is read. The loudspeaker,
+// kept hidden, has its name and hint.
+void TestMainWindow::voiceWithoutASystemVoice()
+{
+    QList<QImage> shown;
+    for (const char *voice : {"", "0", "1"}) {
+        window.reset();
+        window.reset(new WindowFixture);
+        std::map<std::string, std::string> settings{{"rectangles", "12"}};
+        if (*voice)
+            settings[voiceSetting] = voice;
+        play().setChoices(readChoices(settings).choices);
+        play().randomizeWith(36);
+        WindowFixture::click(fm->nouveau);
+        QVERIFY(fm->valid->isVisible());
+        QVERIFY(!fm->listen->isVisible());
+        shown << WindowFixture::onScreen(fm);
+        WindowFixture::click(fm->valid);   // the message box, read were there a voice
+        QCOMPARE(window->messages, QStringList{QStringLiteral("Non, essayez encore")});
+        QCOMPARE(fm->speaker() != nullptr, *voice == '1');
+        if (fm->speaker()) {
+            QVERIFY(!fm->speaker()->hasVoice());
+            QCOMPARE(fm->speaker()->lastSaid(), QString());
+        }
+    }
+    QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(shown[2], shown[0]);
+    QCOMPARE(accessibleText(fm->listen, QAccessible::Name), QStringLiteral("Écouter la question"));
+    QCOMPARE(fm->listen->toolTip(), QStringLiteral("Écouter la question"));
 }
 
 // The paint pot's hint shows as the mouse rests on it, as a tooltip.

@@ -124,6 +124,7 @@ private slots:
 
     void read_data();
     void read();
+    void voiceRead();
     void hostileFiles_data();
     void hostileFiles();
     void neverWritten();
@@ -198,6 +199,23 @@ void TestTeacherChoices::read()
     for (const QString &line : logged)
         QVERIFY2(line.startsWith(QStringLiteral("QUADRIVEL: ")) && line.contains(QStringLiteral(" est ignoré : ")),
                  qPrintable(line));
+}
+
+// Reading aloud, chosen for the computer and left off by the user, or the
+// other way round: the policy or the file that wins decides, as for every
+// other choice.
+void TestTeacherChoices::voiceRead()
+{
+    Settings settings;
+    settings.setMachine({{"voice", 1}});
+    QVERIFY(teacherChoices().voice);
+    settings.setUser({{"voice", 0}});
+#ifdef Q_OS_WIN
+    QVERIFY(teacherChoices().voice);
+#else
+    QVERIFY(!teacherChoices().voice);
+#endif
+    QVERIFY(logged.isEmpty());
 }
 
 #ifndef Q_OS_WIN

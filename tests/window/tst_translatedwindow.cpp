@@ -170,49 +170,49 @@ void TestTranslatedWindow::playedInTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");          // as the accessibility layer is told
     QTest::addColumn<QStringList>("captions");    // nouveau, valid, quit, felicit
-    QTest::addColumn<QStringList>("names");       // trait, speed, its description, Edit7
+    QTest::addColumn<QStringList>("names");       // trait, speed, its description, Edit7, listen
     QTest::addColumn<QString>("instruction");     // consigne's name, for 3/4 of 12
     QTest::addColumn<QStringList>("messages");    // two wrong answers
 
     QTest::newRow("fr") << "fr_FR" << "fr_FR"
                         << QStringList{"Nouvelle série", "Valider", "Quitter", "Bonne réponse !"}
                         << QStringList{"sur", "Tout colorier", "Cliquez ici pour tout colorier d'un coup",
-                                       "Ligne 2, colonne 3"}
+                                       "Ligne 2, colonne 3", "Écouter la question"}
                         << "Coloriez trois quarts du rectangle de 12 cases, clique sur une case pour la "
                            "colorier ou la décolorer."
                         << QStringList{"Non, essayez encore", "Non, il fallait colorier 9 cases."};
     QTest::newRow("en") << "en_GB" << "en_GB"
                         << QStringList{"New set", "Check", "Quit", "Right answer!"}
                         << QStringList{"over", "Colour everything", "Click here to colour everything at once",
-                                       "Row 2, column 3"}
+                                       "Row 2, column 3", "Listen to the question"}
                         << "Colour three quarters of the rectangle of 12 squares, click a square to colour it, "
                            "click again to clear it."
                         << QStringList{"No, try again", "No, you needed to colour 9 squares."};
     QTest::newRow("de") << "de_DE" << "de_DE"
                         << QStringList{"Neue Serie", "Prüfen", "Beenden", "Richtig!"}
                         << QStringList{"durch", "Alles färben", "Klicke hier, um alles auf einmal zu färben",
-                                       "Zeile 2, Spalte 3"}
+                                       "Zeile 2, Spalte 3", "Frage anhören"}
                         << "Färbe drei Viertel des Rechtecks mit 12 Kästchen, ein Klick färbt ein Kästchen "
                            "oder löscht die Farbe."
                         << QStringList{"Nein, versuche es noch einmal", "Nein, du hättest 9 Kästchen färben müssen."};
     QTest::newRow("es") << "es_ES" << "es_ES"
                         << QStringList{"Nueva serie", "Comprobar", "Salir", "¡Correcto!"}
                         << QStringList{"sobre", "Colorear todo", "Haz clic aquí para colorearlo todo de una vez",
-                                       "Fila 2, columna 3"}
+                                       "Fila 2, columna 3", "Escuchar la pregunta"}
                         << "Colorea tres cuartos del rectángulo de 12 casillas, haz clic en una casilla para "
                            "colorearla o borrarla."
                         << QStringList{"No, inténtalo de nuevo", "No, había que colorear 9 casillas."};
     QTest::newRow("it") << "it_IT" << "it_IT"
                         << QStringList{"Nuova serie", "Verifica", "Esci", "Risposta giusta!"}
                         << QStringList{"fratto", "Colora tutto", "Clicca qui per colorare tutto in una volta",
-                                       "Riga 2, colonna 3"}
+                                       "Riga 2, colonna 3", "Ascolta la domanda"}
                         << "Colora tre quarti del rettangolo di 12 caselle, clicca su una casella per "
                            "colorarla o cancellarla."
                         << QStringList{"No, riprova", "No, dovevi colorare 9 caselle."};
     QTest::newRow("nb") << "nb_NO" << "nb_NO"
                         << QStringList{"Ny serie", "Sjekk", "Avslutt", "Riktig svar!"}
                         << QStringList{"delt på", "Fargelegg alt", "Klikk her for å farge alt på én gang",
-                                       "Rad 2, kolonne 3"}
+                                       "Rad 2, kolonne 3", "Hør spørsmålet"}
                         << "Fargelegg tre firedeler av rektangelet med 12 ruter, klikk på en rute for å farge "
                            "eller viske ut."
                         << QStringList{"Nei, prøv igjen", "Nei, du skulle farge 9 ruter."};
@@ -241,8 +241,10 @@ void TestTranslatedWindow::playedInTheLanguage()
     QCOMPARE((QStringList{accessibleText(fm->trait, QAccessible::Name),
                           accessibleText(fm->speed, QAccessible::Name),
                           accessibleText(fm->speed, QAccessible::Description),
-                          accessibleText(fm->Edit7, QAccessible::Name)}),
+                          accessibleText(fm->Edit7, QAccessible::Name),
+                          accessibleText(fm->listen, QAccessible::Name)}),
              names);
+    QCOMPARE(fm->listen->toolTip(), names[4]);
     QCOMPARE(fm->speed->toolTip(), names[2]);
     QCOMPARE(accessibleText(fm->consigne, QAccessible::Name), instruction);
     QString question = instruction.section(',', 0, 0) + '.';

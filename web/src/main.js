@@ -7,6 +7,7 @@
 import { followEntries } from './entries.js';
 import { Page } from './page.js';
 import { findPlatform, Gradebook } from './scorm.js';
+import { Voice } from './voice.js';
 
 // What the page's address says: its language (?lang=de), the page's own;
 // and the teacher's choices (?rectangles=12,16&questions=5), every other
@@ -85,12 +86,16 @@ export async function start(prepared, translations, given, { QuadrivelEngine, Te
     const platform = findPlatform();
     if (platform)
         page.platform = new Gradebook(platform, prepared.texts[language], engine.Verdict.right);
-    await page.attach(engine, address.settings, address.seed);
+    // The browser's speech, touched only where the teacher wants reading
+    // aloud: the child's page, or the teacher's page with its box ticked.
+    let voice = null;
+    const theVoice = () => voice || (voice = new Voice(engine, language));
+    await page.attach(engine, address.settings, address.seed, theVoice);
     const languages = Object.keys(prepared.texts);
     // The page's own file and its texts in every language, for the SCORM
     // package of the teacher's choices.
     const teacher = new Teacher(engine, engine.teacherTexts(languages), teacherAnchor, page.fm,
-        () => page.comeBack(), { template: prepared.template, texts: prepared.texts });
+        () => page.comeBack(), { template: prepared.template, texts: prepared.texts }, theVoice);
     // The pupils' language as the address forces it, if the page has it.
     const forced = address.lang && engine.languageOf(address.lang) === language;
     teacher.start(page.choices, forced ? language : '');

@@ -63,6 +63,10 @@ export class Page {
         this.valid = byId('valid');
         this.speed = byId('speed');
         this.quit = byId('quit');
+        // Not of the design: the loudspeaker, shown with the voice the
+        // teacher chose, which reads the question aloud again.
+        this.listen = byId('listen');
+        this.voice = null;
         this.teacherLink = byId('teacher-link');
 
         this.consigneShown.textContent = texts.instruction;
@@ -74,6 +78,8 @@ export class Page {
         this.speed.setAttribute('aria-label', texts.speedName);
         this.speed.title = texts.speedHint;
         byId('speed-hint').textContent = texts.speedHint;
+        this.listen.setAttribute('aria-label', texts.listenName);
+        this.listen.title = texts.listenName;
 
         // The idle window's captions are the first script's.
         this.valid.textContent = texts.valid;
@@ -103,12 +109,13 @@ export class Page {
         this.announcer = new Announcer(byId('voices'));
         this.messages = new MessageBox(byId('message'), byId('message-text'), byId('ok'), texts.ok, this.announcer);
 
-        for (const button of [this.nouveau, this.valid, this.speed, this.quit])
+        for (const button of [this.nouveau, this.valid, this.speed, this.quit, this.listen])
             pressWithKeys(button, { enter: true });
         this.nouveau.addEventListener('click', () => this.nouveauClick());
         this.valid.addEventListener('click', (event) => this.validClick(event));
         this.speed.addEventListener('click', () => this.speedClick());
         this.quit.addEventListener('click', () => this.quitClick());
+        this.listen.addEventListener('click', () => this.listenClick());
         watchInput(document.documentElement);
         // Where the focus was in the window: the browser takes it away as
         // the address's fragment goes to the teacher's page.
@@ -152,13 +159,19 @@ export class Page {
     // The engine, started after the first frame: the series can be played,
     // as the teacher's choices in the address say. A choice that cannot be
     // followed is left aside; why is said in the browser's console, and on
-    // the teacher's page, never to the child.
-    async attach(engine, settings, seed) {
+    // the teacher's page, never to the child. voice() gives the voice that
+    // reads aloud in the page's language, asked for only if the teacher
+    // chose it.
+    async attach(engine, settings, seed, voice) {
         this.engine = engine;
         this.settings = settings;
         this.play = this.newPlay();
         for (const reason of this.choices.reasons)
             console.warn(reason);
+        if (this.choices.voice) {
+            this.voice = voice();
+            this.voice.onChange(() => this.showListen());
+        }
         if (seed !== null && seed !== undefined)
             this.play.randomizeWith(seed);
         await this.placeFraction();
@@ -190,6 +203,7 @@ export class Page {
         for (const control of [this.consigne, this.valid, this.trait, this.nume, this.deno])
             control.hidden = !visible;
         this.speed.hidden = !visible || !this.play.pot();
+        this.showListen();
         this.nouveau.hidden = visible;
         this.teacherLink.hidden = visible;
         for (let i = 1; i < this.cases.length; ++i) {
@@ -236,6 +250,7 @@ export class Page {
         this.deno.textContent = String(q.denominateur);
         this.consigneWords.textContent = shown.instruction;
         this.announce(shown.announcement);
+        this.readAloud(shown.readAloud);
         this.cases[1].focus({ preventScroll: true });
         this.platform?.asked(shown);
     }
@@ -244,6 +259,7 @@ export class Page {
         const next = this.play.questionSuivante();
         if (next.ended) {
             const note = this.platform?.ended();
+            this.readAloud(next.readAloud);
             await this.messages.show(next.endMessage);
             this.afficherExercice(false);
             // In a learning platform, whether this score is the teacher's.
@@ -311,10 +327,16 @@ export class Page {
             if (!this.felicitTimer)
                 this.felicitTimer = setTimeout(() => this.Timer1Timer(), this.layout.congratulationMilliseconds);
         } else {
+            this.readAloud(answer.readAloud);
             await this.messages.show(answer.message);
         }
         if (answer.movesOn)
             await this.questionSuivante();
+    }
+
+    listenClick() {
+        if (this.play && this.voice)
+            this.voice.say(this.play.readAgain());
     }
 
     // A page cannot close a tab that it did not open. "Quitter" ends the
@@ -325,6 +347,8 @@ export class Page {
     // that it may be closed.
     quitClick() {
         this.platform?.left();
+        if (this.voice)
+            this.voice.stop();
         if (this.play) {
             this.play.delete();
             this.play = this.newPlay();
@@ -378,5 +402,15 @@ export class Page {
 
     announce(text) {
         this.announcer.say(text);
+    }
+
+    readAloud(text) {
+        if (this.voice)
+            this.voice.say(text);
+    }
+
+    // The loudspeaker shows with the exercise, once the browser has a voice.
+    showListen() {
+        this.listen.hidden = this.valid.hidden || !this.voice || !this.voice.chosen;
     }
 }

@@ -30,13 +30,16 @@ export class Teacher {
     // The page drawn from the engine's texts in the page's language; shown
     // while the address's fragment is the anchor.
     // made: the page's template and its texts in every language, for its
-    // SCORM package.
-    constructor(engine, texts, anchor, fm, focusExercise, made) {
+    // SCORM package; voice() gives the browser's voices, asked for once
+    // reading aloud is ticked.
+    constructor(engine, texts, anchor, fm, focusExercise, made, voice) {
         this.engine = engine;
         this.texts = texts;
         this.anchor = anchor;
         this.fm = fm;
         this.focusExercise = focusExercise;
+        this.voice = voice;
+        this.watchingVoices = false;
         const byId = (id) => document.getElementById(id);
         this.section = byId('teacher');
         this.title = byId('teacher-title');
@@ -47,6 +50,8 @@ export class Teacher {
         this.qr = byId('teacher-qr');
         this.questions = byId('teacher-questions');
         this.pot = byId('teacher-pot');
+        this.reading = byId('teacher-voice');
+        this.readingHere = byId('teacher-voice-here');
         this.languageChoice = byId('teacher-language');
 
         const text = (id, words) => {
@@ -64,6 +69,9 @@ export class Teacher {
         text('teacher-pot-legend', texts.pot);
         text('teacher-pot-label', texts.potBox);
         text('teacher-pot-help', texts.potHelp);
+        text('teacher-voice-legend', texts.voice);
+        text('teacher-voice-label', texts.voiceBox);
+        text('teacher-voice-help', texts.voiceHelp);
         text('teacher-language-label', texts.language);
         text('teacher-address-label', texts.address);
         text('teacher-qr-help', texts.qrHelp);
@@ -120,6 +128,7 @@ export class Teacher {
         ticked(this.denominators, choices.denominators);
         this.questions.value = String(choices.questions);
         this.pot.checked = choices.pot;
+        this.reading.checked = choices.voice;
         this.seriesChoice.start(choices);
         if (language && Array.from(this.languageChoice.options).some((o) => o.value === language))
             this.languageChoice.value = language;
@@ -161,6 +170,7 @@ export class Teacher {
         this.denominatorsNote.textContent = denominators ? '' : this.texts.nothingTicked;
         settings.questions = this.questions.value;
         settings.pot = this.pot.checked ? '1' : '0';
+        settings.voice = this.reading.checked ? '1' : '0';
         return Object.assign(settings, this.seriesChoice.settings());
     }
 
@@ -176,7 +186,11 @@ export class Teacher {
         this.try.href = link;
         this.packageButton.update(query, read);
         this.said.textContent = read.reasons.join(' ');
-        this.questions.setCustomValidity(read.reasons.length ? read.reasons.join(' ') : '');
+        this.readingHereSaid();
+        // The number of questions marked with its own reason alone, as the
+        // engine gives it for that setting read by itself.
+        const questions = this.engine.readChoices({ questions: this.questions.value });
+        this.questions.setCustomValidity(questions.reasons.join(' '));
         try {
             this.qr.replaceChildren(qrCode(link));
             this.qr.hidden = false;
@@ -185,6 +199,24 @@ export class Teacher {
             this.qr.hidden = true;
         }
         this.link = link;
+    }
+
+    // Whether this device's browser would read aloud in the pupils'
+    // language, which a pupil's own device may not: the voice it would
+    // read with, or that it has none.
+    readingHereSaid() {
+        if (!this.reading.checked) {
+            this.readingHere.textContent = '';
+            return;
+        }
+        const voice = this.voice();
+        if (!this.watchingVoices) {
+            this.watchingVoices = true;
+            voice.onChange(() => this.readingHereSaid());
+        }
+        const language = this.languageChoice.value || document.documentElement.lang;
+        const reader = voice.voiceFor(language);
+        this.readingHere.textContent = reader ? this.engine.voiceHere(reader.name) : this.texts.noVoiceHere;
     }
 
     // Copied with the clipboard where the browser lets the page; else the

@@ -32,17 +32,21 @@ const chromiumArguments = [
 // double-click time, within which WebKitGTK's WebDriver counts clicks.
 export const doubleClickTime = { chromium: 400, firefox: 640, webkit: 400 }[browserNames[0]];
 
-export async function launch(name) {
+// env: variables for the browser beyond the tests' own, as those that lead
+// it to a speech server of the tests' (speech.mjs).
+export async function launch(name, { env } = {}) {
     if (name === 'webkit')
         return launchWebKit();
+    const environment = env ? { ...process.env, ...env } : undefined;
     if (name === 'chromium') {
         return puppeteer.launch({
             executablePath: '/usr/bin/chromium', headless: true, args: chromiumArguments,
-            protocolTimeout: 120000,
+            protocolTimeout: 120000, env: environment,
         });
     }
     return puppeteer.launch({
         browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocolTimeout: 120000,
+        env: environment,
         extraPrefsFirefox: {
             'browser.shell.checkDefaultBrowser': false,
             'app.update.enabled': false,
@@ -103,6 +107,10 @@ export async function open(browser, { url = pageUrl, query = '', viewport = { wi
 
 // The errors each opened tab's scripts threw, to tell why a wait failed.
 const pageErrors = new WeakMap();
+
+export function errorsOf(tab) {
+    return pageErrors.get(tab) || [];
+}
 
 // What the page shows, read as a child sees it.
 export async function screen(tab) {

@@ -411,6 +411,27 @@ describe(`the teacher's page's fields, and the way back from it, in ${browserNam
             assert.deepEqual(shown, wanted, `"${wanted.value}"`);
     });
 
+    // Each field says its own reason: a series number out of range marks
+    // that number, and leaves the number of questions as it is.
+    test('a wrong series number marks its own field, not the number of questions', async () => {
+        const validity = await tab.evaluate(() => {
+            const box = document.getElementById('teacher-series-box');
+            if (!box.checked)
+                box.click();
+            const number = document.getElementById('teacher-series-number');
+            number.value = '10000';
+            number.dispatchEvent(new Event('input', { bubbles: true }));
+            const questions = document.getElementById('teacher-questions');
+            questions.value = '12';
+            questions.dispatchEvent(new Event('input', { bubbles: true }));
+            const result = { series: number.validationMessage, questions: questions.validationMessage };
+            box.click();
+            return result;
+        });
+        assert.equal(validity.questions, '');
+        assert.match(validity.series, /^series=10000 est ignoré/);
+    });
+
     // Past 106 bytes a QR code needs version 7 or more: its version
     // information, and alignment patterns along its middle.
     test('the QR code of a long link, a school\'s address with its choices, reads back as the link', async () => {

@@ -42,6 +42,9 @@ const runs = [
     [13, 'RSWT', 'series=4271&questions=6'],
     [14, 'RSWT', 'series=4271&questions=6'],
     [15, 'R', 'series=10000&questions=2'],
+    // Read aloud: the question, the congratulation with what follows it,
+    // the messages.
+    [16, 'RSWR', 'rectangles=12,16&questions=4&voice=1'],
 ];
 
 // A colour as the native transcript writes it: TColor is 0x00BBGGRR.
@@ -58,10 +61,16 @@ function play(seed, plan, query = '') {
     // The settings as the page gives them: every parameter by name.
     const read = e.setChoices(Object.fromEntries(new URLSearchParams(query)));
     lines.push(['choices: ' + read.address, ...read.reasons].join(' | '));
+    // What the voice reads, when the teacher chose it.
+    const readAloud = (text) => {
+        if (text)
+            lines.push(`read: ${text}`);
+    };
     const question = (shown) => {
         const q = shown.question;
         lines.push(`question ${shown.number}: ${q.numerateur}/${q.denominateur} of ${q.nbCases}, `
             + `${hex(q.couleur)} | ${shown.announcement} | ${shown.instruction}`);
+        readAloud(shown.readAloud);
     };
     const toggle = (i) => {
         const c = e.toggle(i);
@@ -78,6 +87,7 @@ function play(seed, plan, query = '') {
         lines.push(`valider: ${verdictName(a.verdict)}, ${a.points} points, score ${e.score()} `
             + `(${a.score} of ${a.maxScore}), ${a.given} cells for ${a.expected} ${a.identifier}`
             + `${a.movesOn ? ', moves on' : ''}${a.endsSeries ? ', ends the series' : ''} | ${a.message}`);
+        readAloud(a.readAloud);
         return a.movesOn;
     };
     let shown = e.start();
@@ -106,6 +116,7 @@ function play(seed, plan, query = '') {
         const next = e.questionSuivante();
         if (next.ended) {
             lines.push(`end: ${next.finalScore} | ${next.endMessage}`);
+            readAloud(next.readAloud);
             break;
         }
         shown = next.question;

@@ -54,6 +54,14 @@ public:
         lines.push_back("question " + std::to_string(shown.number) + ": " + std::to_string(q.numerateur) + "/"
                         + std::to_string(q.denominateur) + " of " + std::to_string(q.nbCases) + ", "
                         + hex(q.couleur) + " | " + shown.announcement + " | " + shown.instruction);
+        read(shown.readAloud);
+    }
+
+    // What the voice reads, when the teacher chose it.
+    void read(const std::string &text)
+    {
+        if (!text.empty())
+            lines.push_back("read: " + text);
     }
 
     void toggle(Exercise &e, int i)
@@ -80,6 +88,7 @@ public:
                         + std::to_string(a.maxScore) + "), " + std::to_string(a.given) + " cells for "
                         + std::to_string(a.expected) + " " + a.identifier + (a.movesOn ? ", moves on" : "")
                         + (a.endsSeries ? ", ends the series" : "") + " | " + a.message);
+        read(a.readAloud);
         return a.movesOn;
     }
 
@@ -89,6 +98,7 @@ public:
         const Next n = e.questionSuivante();
         if (n.ended) {
             lines.push_back("end: " + std::to_string(n.finalScore) + " | " + n.endMessage);
+            read(n.readAloud);
             return false;
         }
         question(n.question);

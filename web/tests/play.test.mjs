@@ -308,6 +308,18 @@ async function throughTeacherPage(tab) {
     await waitFor(tab, () => !document.getElementById('valid').hidden);
 }
 
+// A click that may close its tab: the tab may be gone before the browser
+// has answered for the click's last event, an answer that never comes and
+// need not.
+async function clickThatMayClose(tab, selector) {
+    try {
+        await tab.click(selector);
+    } catch (error) {
+        if (!/Target closed|Session closed/i.test(error.message))
+            throw error;
+    }
+}
+
 describe(`"Quitter" in ${browserName}`, () => {
     test('goes back to the page that led here', async () => {
         const tab = await browser.newPage();
@@ -342,11 +354,11 @@ describe(`"Quitter" in ${browserName}`, () => {
         await tab.waitForSelector('html[data-ready]');
         assert.equal(await tab.evaluate(() => history.length), 1);
         await throughTeacherPage(tab);
-        await tab.click('#quit');
         // Closed, where the browser lets the page close the tab; else the note.
         const closed = new Promise((resolve) => {
             tab.once('close', () => resolve('the tab closed'));
         });
+        await clickThatMayClose(tab, '#quit');
         const shown = tab.waitForFunction(() => !document.getElementById('teacher').hidden
             || document.getElementById('consigne').classList.contains('closed'), { polling: 'raf', timeout: 30000 })
             .then(() => tab.evaluate(() => (document.getElementById('teacher').hidden ? 'the note'
@@ -370,8 +382,7 @@ describe(`"Quitter" in ${browserName}`, () => {
         const tab = await (await opened).page();
         await tab.waitForSelector('html[data-ready]');
         const closed = new Promise((resolve) => tab.once('close', resolve));
-        await tab.click('#quit');
-        await closed;
+        await Promise.all([closed, clickThatMayClose(tab, '#quit')]);
         await site.close();
     });
 

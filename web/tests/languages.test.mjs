@@ -7,15 +7,14 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import path from 'node:path';
 import { browserNames, launch, open, serve, waitFor } from './browsers.mjs';
+import { translated } from './translated.mjs';
 
 const [browserName] = browserNames;
 const enginePath = process.env.QUADRIVEL_ENGINE;
 const engine = await createRequire(import.meta.url)(enginePath)({
     wasmBinary: readFileSync(enginePath.replace(/\.js$/, '.wasm')) });
 const languages = ['fr', 'en', 'de', 'es', 'it', 'nb'];
-const translations = path.join(path.dirname(process.env.QUADRIVEL_KNOWN_SERIES), '..', '..', 'translations');
 let browser;
 let server;
 
@@ -28,17 +27,6 @@ after(async () => {
     server?.close();
 });
 
-// A text of the Window context as a translation gives it.
-function translated(language, source) {
-    if (language === 'fr')
-        return source;
-    const ts = readFileSync(path.join(translations, `quadrivel_${language}.ts`), 'utf8');
-    const escaped = source.replace(/'/g, '&apos;').replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-    const match = ts.match(new RegExp(`<source>${escaped}</source>(?:\\s*<extracomment>[^<]*</extracomment>)?`
-        + '\\s*<translation>([^<]*)</translation>'));
-    assert.ok(match, `${source} in ${language}`);
-    return match[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
-}
 
 // Opens the page as a browser preferring these languages would.
 function openPreferring(languages, query = '') {

@@ -6,13 +6,11 @@
 // every language, over a window it cannot make work.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import path from 'node:path';
 import { browserNames, launch, pageUrl, waitFor } from './browsers.mjs';
+import { translated } from './translated.mjs';
 
 const [browserName] = browserNames;
 const languages = ['fr', 'de', 'en', 'es', 'it', 'nb'];
-const translations = path.join(path.dirname(process.env.QUADRIVEL_KNOWN_SERIES), '..', '..', 'translations');
 let browser;
 
 before(async () => {
@@ -24,17 +22,6 @@ const cannotStart = "L'exercice ne peut pas démarrer dans ce navigateur. Essaye
     + 'récente.';
 const noScript = 'Cet exercice a besoin de JavaScript : activez-le dans le navigateur, puis rechargez la page.';
 
-// A text as a translation gives it.
-function translated(language, source) {
-    if (language === 'fr')
-        return source;
-    const ts = readFileSync(path.join(translations, `quadrivel_${language}.ts`), 'utf8');
-    const escaped = source.replace(/'/g, '&apos;').replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-    const match = ts.match(new RegExp(`<source>${escaped}</source>(?:\\s*<extracomment>[^<]*</extracomment>)?`
-        + '\\s*<translation>([^<]*)</translation>'));
-    assert.ok(match, `${source} in ${language}`);
-    return match[1].replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, '&');
-}
 
 describe(`the page that cannot start, in ${browserName}`, () => {
     // How a browser lacks what the engine needs, made before the page's
